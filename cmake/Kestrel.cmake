@@ -1,0 +1,20 @@
+# Game sources are compiled once per program, each time with that program's definitions.
+# Folders register their sources here; editions/ builds one object library per program from them.
+set_property(GLOBAL PROPERTY KESTREL_GAME_SOURCES "")
+
+function(kestrel_add_game_sources)
+  foreach(src IN LISTS ARGN)
+    get_filename_component(abs "${src}" ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY KESTREL_GAME_SOURCES "${abs}")
+  endforeach()
+endfunction()
+
+# kestrel_game_library(NAME DEFINITIONS defs... SOURCES extra...)
+function(kestrel_game_library name)
+  cmake_parse_arguments(ARG "" "" "DEFINITIONS;SOURCES" ${ARGN})
+  get_property(game_sources GLOBAL PROPERTY KESTREL_GAME_SOURCES)
+  add_library(${name} OBJECT ${game_sources} ${ARG_SOURCES})
+  target_compile_definitions(${name} PUBLIC ${ARG_DEFINITIONS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC kengine)
+endfunction()

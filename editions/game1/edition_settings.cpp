@@ -1,0 +1,10 @@
+#include "engine/edition.h"
+
+const EditionSettings g_edition = {
+    "Kestrelmoor1 Lumenhold",
+    "Kestrelmoor Lumenhold",
+    "1.4",
+    {"DATA2.QZ7", "DATA4.QZ7", nullptr},
+    "ゲームを起動できません！\n\n購入している「Kestrelmoor Lumenhold」があるフォルダ内の、\n"
+    "GMDATA というフォルダの中に、この実行ファイルを移動（コピー）してから、実行してください。",
+};

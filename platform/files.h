@@ -1,0 +1,49 @@
+// Files on disk. Paths are native byte strings; '\' is taken as a folder separator, and a name that
+// does not exist as spelled is looked up regardless of ASCII letter case, folder by folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// The six open modes of the game's file object:
+// 1 write, opened or created, not truncated;   2 read, shared with readers, retried while locked;
+// 3 read/write, opened or created;             4 write, truncated or created;
+// 5 read/write, truncated or created (temporary); 6 write, shared, opened or created.
+enum class OpenMode : int { Write = 1, Read = 2, ReadWrite = 3, Truncate = 4, Temporary = 5, SharedWrite = 6 };
+
+using FileHandle = int;  // -1 when none
+constexpr FileHandle kNoFile = -1;
+
+FileHandle OpenFile(const std::string& path, int mode);
+// Both return the number of bytes moved, or -1 on an error.
+long ReadFile(FileHandle file, void* data, std::size_t n);
+long WriteFile(FileHandle file, const void* data, std::size_t n);
+// origin: 0 start, 1 current, 2 end. Returns the new position or -1.
+long long SeekFile(FileHandle file, long long offset, int origin);
+long long FileSize(FileHandle file);
+// Returns false when the close reported an error (data may not have reached the disk).
+bool CloseFile(FileHandle file);
+
+// The spelling under which the path exists (or would be created), with '/' separators.
+std::string ResolvePath(const std::string& path);
+bool FileExists(const std::string& path);
+bool IsDirectory(const std::string& path);
+// false when it could not be created, also when it exists.
+bool MakeDirectory(const std::string& path);
+bool RenameFile(const std::string& from, const std::string& to);
+bool RemoveFile(const std::string& path);
+bool CopyFileBytes(const std::string& from, const std::string& to);
+// Names in a folder (no "." or ".."), sorted; folders end with '/'.
+std::vector<std::string> ListDirectory(const std::string& path);
+
+// Free space of the file system that holds the path, in MiB (saturated at 2^32 - 1).
+// The environment variable KESTREL_FREE_MB overrides the answer (tests).
+std::uint32_t FreeDiskMegabytes(const std::string& path);
+
+// The folder of the running program, with its trailing '/'. KESTREL_PROGRAM_DIR overrides it.
+std::string ProgramFolder();
+
+}  // namespace plat

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace plat {
+
+// The single-instance lock: an advisory lock on a file named after the mutex, in the folder that
+// KESTREL_LOCK_DIR names (default: $XDG_RUNTIME_DIR, else /tmp).
+// Acquire answers true when this process now holds it, false when another process does.
+bool AcquireInstanceLock(const std::string& name);
+// True when another process holds the lock (the launcher only probes).
+bool IsInstanceLockHeld(const std::string& name);
+void ReleaseInstanceLock();
+
+// Opens a file or an address with the desktop's associated program, through an argument vector.
+bool OpenWithAssociatedProgram(const std::string& pathOrAddress);
+// Starts a program with the given arguments, without a shell; false when it could not be started.
+bool StartProgram(const std::string& path, const std::string& workingFolder);
+
+// Environment lookup; empty when unset.
+std::string GetEnvironment(const char* name);
+
+}  // namespace plat
