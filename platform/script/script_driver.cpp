@@ -208,8 +208,11 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       PostKey(line.key, line.op == ScriptOp::KeyDown);
       break;
     case ScriptOp::Press:
+      // Down for one frame: the next line runs once the key is up again.
       PostKey(line.key, true);
       releases_.push_back({frames_ + 1, ScriptOp::Press, line.key, 0, 0});
+      wait_ = Wait::Frames;
+      waitFrame_ = frames_ + 1;
       break;
     case ScriptOp::Mouse:
     case ScriptOp::Click:
@@ -222,6 +225,8 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       const bool right = line.op == ScriptOp::RightClick;
       PostButton(right, true, cursorX_, cursorY_);
       releases_.push_back({frames_ + 1, line.op, 0, cursorX_, cursorY_});
+      wait_ = Wait::Frames;
+      waitFrame_ = frames_ + 1;
       break;
     }
     case ScriptOp::Answer: {
