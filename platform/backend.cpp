@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "platform/clock.h"
+#include "platform/dialog_state.h"
 #include "platform/real_clock.h"
 #include "platform/script.h"
 #include "platform/text.h"
@@ -38,6 +39,11 @@ DetachedBackend g_detached;
 std::atomic<Backend*> g_backend{nullptr};
 
 }  // namespace
+
+void Backend::RunModalDialog(DialogHandle dialog, const DialogProc& procedure) {
+  SendInitEvent(dialog, procedure);
+  ForceEndDialog(dialog);
+}
 
 void SetBackend(Backend* backend) {
   g_backend.store(backend);

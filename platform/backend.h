@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialog.h"
 #include "platform/msgbox.h"
 #include "platform/script.h"
 #include "platform/window.h"
@@ -47,6 +48,11 @@ class Backend {
   // Texts are UTF-8 here.
   virtual BoxAnswer ShowMessageBox(int typeCode, const std::string& textUtf8,
                                    const std::string& captionUtf8) = 0;
+
+  // Runs an open dialog (see platform/dialog_state.h) until it has ended: sends Init, then what the
+  // user or the script does, and the messages posted to it (UI thread). Without anyone to answer,
+  // the dialog ends without a result.
+  virtual void RunModalDialog(DialogHandle dialog, const DialogProc& procedure);
 
   virtual bool ScriptMode() { return false; }
   virtual void LogEvent(const std::string& line) {}

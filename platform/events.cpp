@@ -58,6 +58,14 @@ void PostQuit(int exitCode) {
   PostEvent(event);
 }
 
+bool IsQuitQueued() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  for (const Event& event : g_queue) {
+    if (event.type == EventType::Quit || event.type == EventType::Close) return true;
+  }
+  return false;
+}
+
 void ClearEvents() {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_queue.clear();

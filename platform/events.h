@@ -46,6 +46,8 @@ void WaitEvent();
 void PostEvent(const Event& event);
 // Posts the quit event with its exit code.
 void PostQuit(int exitCode);
+// True when a Quit or Close event waits in the queue: the program is about to end.
+bool IsQuitQueued();
 // Drops every queued event (tests and start-up).
 void ClearEvents();
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/dialog_state.h"
 #include "platform/events.h"
 #include "platform/input.h"
 #include "platform/keys.h"
+#include "platform/ui_thread.h"
 
 namespace plat {
 
@@ -175,6 +177,28 @@ BoxAnswer FakePlatform::ShowMessageBox(int typeCode, const std::string& textUtf8
   const BoxAnswer answer = answers.front();
   answers.pop_front();
   return answer;
+}
+
+void FakePlatform::RunModalDialog(DialogHandle dialog, const DialogProc& procedure) {
+  const int templateId = DialogTemplateId(dialog);
+  SendInitEvent(dialog, procedure);
+  while (!DialogEnded(dialog)) {
+    RunUiRequests();
+    if (IsQuitQueued()) {
+      EndDialogForQuit(dialog, procedure);
+      break;
+    }
+    if (DeliverPostedMessages(dialog, procedure)) continue;
+    std::vector<DialogAction> actions;
+    if (TakeDialogActions(templateId, &actions)) {
+      for (const DialogAction& action : actions) {
+        if (!DialogEnded(dialog)) ApplyDialogAction(dialog, procedure, action);
+      }
+      continue;
+    }
+    if (onDialogIdle && onDialogIdle(dialog, templateId)) continue;
+    FinishUnansweredDialog(dialog, procedure);
+  }
 }
 
 bool FakePlatform::ScriptMode() { return scriptMode; }

@@ -62,8 +62,11 @@ class FakePlatform : public Backend {
   // Message boxes: answers taken from the front (Closed when none is queued); every box shown.
   std::deque<BoxAnswer> answers;
   std::vector<FakeBox> boxes;
-  // Scripted dialog actions, taken as the script driver takes them.
+  // Dialogs: each takes the actions queued for its template id, in order, and the messages posted
+  // to it. When neither is there, onDialogIdle (when set) may act on it and answers true when it
+  // did; otherwise the dialog is finished as nobody answers it (Enter, then the close box).
   std::deque<DialogAction> dialogActions;
+  std::function<bool(DialogHandle dialog, int templateId)> onDialogIdle;
 
   // What the program reported.
   bool scriptMode = false;
@@ -110,6 +113,7 @@ class FakePlatform : public Backend {
   int DisplayBitsPerPixel() override;
   BoxAnswer ShowMessageBox(int typeCode, const std::string& textUtf8,
                            const std::string& captionUtf8) override;
+  void RunModalDialog(DialogHandle dialog, const DialogProc& procedure) override;
   bool ScriptMode() override;
   void LogEvent(const std::string& line) override;
   void NoteTask(int id, const char* name) override;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/bmp.h"
+#include "platform/dialog_state.h"
 #include "platform/events.h"
 #include "platform/input.h"
 #include "platform/keys.h"
@@ -334,6 +335,46 @@ bool ScriptDriver::TakeDialogActions(int templateId, std::vector<DialogAction>* 
     taken = true;
   }
   return taken;
+}
+
+void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedure) {
+  const int templateId = DialogTemplateId(dialog);
+  SendInitEvent(dialog, procedure);
+  while (!DialogEnded(dialog)) {
+    RunUiRequests();
+    RunScript();
+    if (IsQuitQueued()) {
+      EndDialogForQuit(dialog, procedure);
+      break;
+    }
+    if (DeliverPostedMessages(dialog, procedure)) continue;
+    std::vector<DialogAction> actions;
+    if (TakeDialogActions(templateId, &actions)) {
+      for (const DialogAction& action : actions) {
+        if (!DialogEnded(dialog)) ApplyDialogAction(dialog, procedure, action);
+      }
+      continue;
+    }
+    if (wait_ != Wait::Ms) {
+      FinishUnansweredDialog(dialog, procedure);
+      break;
+    }
+    // The script waits for time to pass: so does the dialog, and other threads may post to it.
+    clock_.fetch_add(1);
+    SdlBackend::WaitSystemEvent(1);
+  }
+}
+
+void ScriptDriver::SetGameFullscreen(bool on) {
+  const bool was = IsGameFullscreen();
+  SdlBackend::SetGameFullscreen(on);
+  if (IsGameFullscreen() != was) LogEvent(on ? "fullscreen on" : "fullscreen off");
+}
+
+bool ScriptDriver::ResizeGameClient(int width, int height) {
+  const bool resized = SdlBackend::ResizeGameClient(width, height);
+  if (resized) LogEvent("client " + std::to_string(width) + "x" + std::to_string(height));
+  return resized;
 }
 
 void ScriptDriver::LogEvent(const std::string& line) { log_->Write(line); }

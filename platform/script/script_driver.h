@@ -1,6 +1,12 @@
 // The scripted headless driver: the SDL backend (run with SDL's dummy drivers in tests) with a
 // virtual millisecond clock, a window that is always active, input and answers taken from a script,
 // and an event log.
+//
+// Dialogs are answered by the script's `dialog ID ...` lines: the lines for the dialog's template id
+// at the head of the answer queue are taken and acted on by control id, and the messages posted to
+// the dialog are delivered. While the script waits (`wait ms`, which the dialog's idle passes
+// advance by 1 ms each) the dialog waits with it; otherwise a dialog with nothing more to take ends
+// as Enter and then the close box would end it. Each dialog writes one log line.
 #pragma once
 
 #include <array>
@@ -44,6 +50,9 @@ class ScriptDriver : public SdlBackend {
   void NoteTask(int id, const char* name) override;
   void NoteExit(int code) override;
   bool TakeDialogActions(int templateId, std::vector<DialogAction>* out) override;
+  void RunModalDialog(DialogHandle dialog, const DialogProc& procedure) override;
+  void SetGameFullscreen(bool on) override;
+  bool ResizeGameClient(int width, int height) override;
 
  protected:
   bool KeepSystemEvent(const SDL_Event& event) override;

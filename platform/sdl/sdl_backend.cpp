@@ -22,6 +22,8 @@ void SdlBackend::SleepMs(std::uint32_t ms) { RealSleepMs(ms); }
 
 bool SdlBackend::EnsureVideo() {
   if (videoReady_) return true;
+  // Closing a dialog's window, even the only one, is not a quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
     return false;

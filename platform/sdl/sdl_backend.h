@@ -1,11 +1,13 @@
 // The backend for real runs: one SDL window with a renderer that shows the 8-bit picture through its
-// palette, SDL's input events turned into the program's events, and SDL message boxes.
+// palette, SDL's input events turned into the program's events, and the dialogs and message boxes,
+// each in a window of its own drawn with Dear ImGui.
 #pragma once
 
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/keys.h"
@@ -16,6 +18,8 @@ struct SDL_Texture;
 union SDL_Event;
 
 namespace plat {
+
+class DialogWindow;
 
 class SdlBackend : public Backend {
  public:
@@ -50,6 +54,7 @@ class SdlBackend : public Backend {
 
   BoxAnswer ShowMessageBox(int typeCode, const std::string& textUtf8,
                            const std::string& captionUtf8) override;
+  void RunModalDialog(DialogHandle dialog, const DialogProc& procedure) override;
 
  protected:
   // False drops a system event before it is turned into the program's events.
@@ -64,6 +69,15 @@ class SdlBackend : public Backend {
  private:
   void TranslateEvent(const SDL_Event& event, bool* closePosted);
   void TranslateKey(const SDL_Event& event);
+  // Keeps the held-key table of a key event; answers the key code (kKeyNone for keys not kept).
+  int NoteKey(const SDL_Event& event);
+  // While a dialog is up: its windows get their events, the game window only repaints, and closing
+  // it (or a quit) posts Close, which ends the dialogs.
+  void PumpDialogEvents();
+  void PostCloseOnce();
+  // Shows the last picture again (the game window while a dialog is up).
+  void RepaintGameWindow();
+  void ShowPicture();
   void TranslateWindowEvent(const SDL_Event& event, bool* closePosted);
   void ReleaseHeldKeys();
   bool EnsureTexture(int width, int height);
@@ -79,6 +93,10 @@ class SdlBackend : public Backend {
   int textureWidth_ = 0, textureHeight_ = 0;
   int clientWidth_ = 640, clientHeight_ = 480;  // in a window
   int pictureWidth_ = 640, pictureHeight_ = 480;
+  float pictureScale_ = 1.0f;
+  bool pictureShown_ = false;
+  std::vector<DialogWindow*> dialogStack_;  // the open dialogs' windows, the top one last
+  bool textInputWasActive_ = false;
   bool fullscreen_ = false;
   std::array<int, kKeyCount> keysDown_{};  // physical keys held per key code (left and right Shift...)
 };

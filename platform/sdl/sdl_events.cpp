@@ -109,17 +109,26 @@ void SdlBackend::TranslateEvent(const SDL_Event& sdl, bool* closePosted) {
   }
 }
 
-void SdlBackend::TranslateKey(const SDL_Event& sdl) {
+int SdlBackend::NoteKey(const SDL_Event& sdl) {
   const int key = KeyFromSdl(sdl.key.keysym);
+  if (key == kKeyNone) return key;
+  if (sdl.type == SDL_KEYDOWN) {
+    if (!sdl.key.repeat && ++keysDown_[key] == 1) NoteKeyHeld(key, true);
+  } else if (keysDown_[key] > 0 && --keysDown_[key] == 0) {
+    NoteKeyHeld(key, false);
+  }
+  return key;
+}
+
+void SdlBackend::TranslateKey(const SDL_Event& sdl) {
+  const int key = NoteKey(sdl);
   if (key == kKeyNone) return;
   Event event;
   event.key = key;
   if (sdl.type == SDL_KEYDOWN) {
-    if (!sdl.key.repeat && ++keysDown_[key] == 1) NoteKeyHeld(key, true);
     const bool altHeld = (sdl.key.keysym.mod & KMOD_ALT) != 0 || key == kKeyAlt;
     event.type = altHeld || key == kKeyF10 ? EventType::SysKeyDown : EventType::KeyDown;
   } else {
-    if (keysDown_[key] > 0 && --keysDown_[key] == 0) NoteKeyHeld(key, false);
     event.type = EventType::KeyUp;
   }
   PostEvent(event);

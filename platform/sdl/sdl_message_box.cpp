@@ -1,54 +1,126 @@
+// Message boxes are dialogs of the toolkit: the icon, the text and a row of buttons under it.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <vector>
+#include <set>
 
+#include "platform/dialog_state.h"
+#include "platform/sdl/dialog_font.h"
+#include "platform/sdl/dialog_text.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/text.h"
 
 namespace plat {
 namespace {
 
-// Button ids are the answers themselves.
-std::vector<SDL_MessageBoxButtonData> ButtonsFor(int typeCode) {
-  constexpr Uint32 kEnter = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-  constexpr Uint32 kEsc = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-  const int ok = static_cast<int>(BoxAnswer::Ok), cancel = static_cast<int>(BoxAnswer::Cancel);
-  const int yes = static_cast<int>(BoxAnswer::Yes), no = static_cast<int>(BoxAnswer::No);
+constexpr int kIdYes = 6;
+constexpr int kIdNo = 7;
+constexpr int kMargin = 16;
+constexpr int kIconSize = 32;
+constexpr int kButtonWidth = 88;
+constexpr int kButtonHeight = 26;
+constexpr int kButtonGap = 10;
+constexpr float kMaxTextWidth = 520.0f;
+
+struct BoxButton {
+  int id;
+  const char* text;
+};
+
+std::vector<BoxButton> ButtonsFor(int typeCode) {
   switch (typeCode & 0x0F) {
-    case 1: return {{kEnter, yes, "Yes"}, {0, no, "No"}};
-    case 2: return {{kEnter, ok, "OK"}, {kEsc, cancel, "Cancel"}};
-    case 3: return {{kEnter, yes, "Yes"}, {0, no, "No"}, {kEsc, cancel, "Cancel"}};
-    default: return {{kEnter | kEsc, ok, "OK"}};
+    case 1: return {{kIdYes, "はい"}, {kIdNo, "いいえ"}};
+    case 2: return {{kIdOk, "OK"}, {kIdCancel, "キャンセル"}};
+    case 3: return {{kIdYes, "はい"}, {kIdNo, "いいえ"}, {kIdCancel, "キャンセル"}};
+    default: return {{kIdOk, "OK"}};
   }
 }
 
-Uint32 IconFlag(int typeCode) {
-  if (typeCode & 0x20) return SDL_MESSAGEBOX_ERROR;
-  if (typeCode & 0x80) return SDL_MESSAGEBOX_WARNING;
-  if (typeCode & 0x40) return SDL_MESSAGEBOX_INFORMATION;
-  return 0;
+const char* IconFor(int typeCode) {
+  if (typeCode & 0x20) return "error";
+  if (typeCode & 0x80) return "warning";
+  if (typeCode & 0x40) return "question";
+  return nullptr;
+}
+
+// The size the text takes in the dialog font, wrapped to the widest text a box shows.
+ImVec2 MeasureText(const std::string& textUtf8) {
+  ImFontAtlas atlas;
+  ImVector<ImWchar> ranges;
+  std::set<unsigned> codePoints;
+  CollectCodePoints(textUtf8, &codePoints);
+  if (!BuildDialogFontAtlas(&atlas, codePoints, &ranges) || atlas.Fonts.empty()) {
+    return ImVec2(kMaxTextWidth, kDialogFontPixels * 4);
+  }
+  const ImVec2 size = WrappedTextSize(atlas.Fonts[0], kDialogFontPixels, textUtf8, kMaxTextWidth);
+  return ImVec2(std::ceil(size.x), std::ceil(size.y));
+}
+
+DialogTemplate BoxTemplate(int typeCode, const std::string& textUtf8, const std::string& captionUtf8) {
+  DialogTemplate box;
+  box.title = Utf8ToCp932(captionUtf8);
+  const ImVec2 text = MeasureText(textUtf8);
+  const char* icon = IconFor(typeCode);
+  const int textX = icon ? kMargin * 2 + kIconSize : kMargin * 2;
+  const int textWidth = static_cast<int>(text.x) + 2;
+  const int bodyHeight = std::max(static_cast<int>(text.y), icon ? kIconSize : 0);
+  const std::vector<BoxButton> buttons = ButtonsFor(typeCode);
+  const int rowWidth = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
+  box.width = std::max({textX + textWidth + kMargin * 2, rowWidth + kMargin * 2, 240});
+  box.height = kMargin + bodyHeight + kMargin * 2 + kButtonHeight + kMargin;
+  if (icon) box.controls.push_back({-1, ControlKind::Icon, icon, kMargin, kMargin, kIconSize, kIconSize});
+  const int textY = kMargin + (bodyHeight - static_cast<int>(text.y)) / 2;
+  box.controls.push_back({-1, ControlKind::Static, Utf8ToCp932(textUtf8), textX, textY, textWidth,
+                          static_cast<int>(text.y)});
+  int x = (box.width - rowWidth) / 2;
+  const int y = box.height - kMargin - kButtonHeight;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const ControlKind kind = i == 0 ? ControlKind::DefaultButton : ControlKind::Button;
+    box.controls.push_back({buttons[i].id, kind, Utf8ToCp932(buttons[i].text), x, y, kButtonWidth, kButtonHeight});
+    x += kButtonWidth + kButtonGap;
+  }
+  return box;
+}
+
+BoxAnswer AnswerFor(int result) {
+  switch (result) {
+    case kIdOk: return BoxAnswer::Ok;
+    case kIdCancel: return BoxAnswer::Cancel;
+    case kIdYes: return BoxAnswer::Yes;
+    case kIdNo: return BoxAnswer::No;
+    default: return BoxAnswer::Closed;
+  }
 }
 
 }  // namespace
 
-BoxAnswer SdlBackend::ShowMessageBox(int typeCode, const std::string& textUtf8,
-                                     const std::string& captionUtf8) {
-  const std::vector<SDL_MessageBoxButtonData> buttons = ButtonsFor(typeCode);
-  SDL_MessageBoxData box;
-  SDL_zero(box);
-  box.flags = IconFlag(typeCode) | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-  box.window = window_;
-  box.title = captionUtf8.c_str();
-  box.message = textUtf8.c_str();
-  box.numbuttons = static_cast<int>(buttons.size());
-  box.buttons = buttons.data();
-  int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) {
-    std::fprintf(stderr, "%s: %s\n(message box failed: %s)\n", captionUtf8.c_str(), textUtf8.c_str(),
-                 SDL_GetError());
+BoxAnswer SdlBackend::ShowMessageBox(int typeCode, const std::string& textUtf8, const std::string& captionUtf8) {
+  if (!EnsureVideo()) {
+    std::fprintf(stderr, "%s: %s\n(no display for the message box)\n", captionUtf8.c_str(), textUtf8.c_str());
     return BoxAnswer::Closed;
   }
-  return pressed < 0 ? BoxAnswer::Closed : static_cast<BoxAnswer>(pressed);
+  const std::vector<BoxButton> buttons = ButtonsFor(typeCode);
+  const bool hasCancel = std::any_of(buttons.begin(), buttons.end(), [](const BoxButton& b) { return b.id == kIdCancel; });
+  const bool okOnly = buttons.size() == 1;
+  // Esc and the close box answer Cancel where there is one, OK in a box that has only OK, and do
+  // nothing in a Yes/No box.
+  const DialogProc procedure = [&](DialogHandle dialog, const DialogEvent& event) {
+    int answer = 0;
+    if (event.type == DialogEventType::Close) {
+      answer = hasCancel ? kIdCancel : okOnly ? kIdOk : 0;
+    } else if (event.type == DialogEventType::Command) {
+      answer = event.control;
+      if (answer == kIdCancel && !hasCancel) answer = okOnly ? kIdOk : 0;
+    }
+    if (answer != 0) EndDialog(dialog, answer);
+  };
+  const DialogHandle dialog = OpenDialogState(BoxTemplate(typeCode, textUtf8, captionUtf8));
+  RunModalDialog(dialog, procedure);
+  const BoxAnswer answer = AnswerFor(DialogResult(dialog));
+  CloseDialogState(dialog);
+  return answer;
 }
 
 }  // namespace plat

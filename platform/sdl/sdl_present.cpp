@@ -58,20 +58,30 @@ void SdlBackend::PresentFrame8(const std::uint8_t* pixels, int width, int height
     for (int x = 0; x < width; ++x) out[x] = colours[in[x]];
   }
   SDL_UnlockTexture(texture_);
+  pictureScale_ = scale > 0 ? scale : 1.0f;
+  pictureShown_ = true;
+  ShowPicture();
+}
 
+void SdlBackend::ShowPicture() {
+  const SDL_Rect source{0, 0, pictureWidth_, pictureHeight_};
   SDL_Rect place;
   if (fullscreen_) {
     int outputWidth = 0, outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    place = FitPicture(outputWidth, outputHeight, width, height);
+    place = FitPicture(outputWidth, outputHeight, pictureWidth_, pictureHeight_);
   } else {
-    const float zoom = scale > 0 ? scale : 1.0f;
-    place = SDL_Rect{0, 0, static_cast<int>(width * zoom), static_cast<int>(height * zoom)};
+    place = SDL_Rect{0, 0, static_cast<int>(static_cast<float>(pictureWidth_) * pictureScale_),
+                     static_cast<int>(static_cast<float>(pictureHeight_) * pictureScale_)};
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, &source, &place);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::RepaintGameWindow() {
+  if (renderer_ && texture_ && pictureShown_) ShowPicture();
 }
 
 void SdlBackend::WindowToClient(int* x, int* y) {

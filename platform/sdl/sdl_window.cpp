@@ -58,6 +58,7 @@ void SdlBackend::DestroyGameWindow() {
   renderer_ = nullptr;
   window_ = nullptr;
   textureWidth_ = textureHeight_ = 0;
+  pictureShown_ = false;
 }
 
 bool SdlBackend::HasGameWindow() { return window_ != nullptr; }
