@@ -76,8 +76,12 @@ TEST_F(CommandLineTest, ClientChecksTheAddress) {
     EXPECT_EQ(HandleCommandLine(c.line), -1) << c.line;
     EXPECT_EQ(g_launchMode, 2);
     EXPECT_EQ(fake.boxes.size(), c.refused ? 1u : 0u) << c.line;
-    if (c.refused && !fake.boxes.empty()) EXPECT_EQ(fake.boxes[0].caption, "入力エラー");
-    if (std::strlen(c.address) > 0) EXPECT_STREQ(g_peerIpText, c.address) << c.line;
+    if (c.refused && !fake.boxes.empty()) {
+      EXPECT_EQ(fake.boxes[0].caption, "入力エラー");
+    }
+    if (std::strlen(c.address) > 0) {
+      EXPECT_STREQ(g_peerIpText, c.address) << c.line;
+    }
     EXPECT_STREQ(g_playerName, c.name) << c.line;
     fake.answers.clear();
   }
