@@ -1,0 +1,3 @@
+#include "engine/mem_fail.h"
+
+std::atomic<u32> g_memFail{0};
