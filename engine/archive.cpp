@@ -63,7 +63,8 @@ int Archive::ReadDirectory() {
 
   // Sizes that the file cannot hold are a read error; they are refused before anything is allocated.
   const u32 fileSize = file.Size();
-  if (fileSize < kArchiveHeaderSize || storedSize > fileSize - kArchiveHeaderSize ||
+  const u32 available = fileSize > kArchiveHeaderSize ? fileSize - kArchiveHeaderSize : 0;
+  if (storedSize > available ||
       unpackedSize > LzssUnpackedBound(storedSize)) {
     return -1;
   }
