@@ -66,6 +66,8 @@ void DrawScaledImpl(const CK12& image, i32 w, i32 h, const SurfaceDesc& target, 
     accumulator += stepY;
     while (accumulator >= 1000) {
       accumulator -= 1000;
+      // A frame that starts below the target draws nothing, in both members.
+      if (row >= target.height) return;
       if (row >= 0) {
         ScaledRow r = drawer;
         r.line = target.bits + row * target.width;
