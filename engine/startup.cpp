@@ -1,0 +1,173 @@
+#include "engine/startup.h"
+
+#include <cstdio>
+
+#include "engine/colour_tables.h"
+#include "engine/command_line.h"
+#include "engine/dialogs.h"
+#include "engine/display.h"
+#include "engine/edition.h"
+#include "engine/file.h"
+#include "engine/frame_step.h"
+#include "engine/input.h"
+#include "engine/mem_fail.h"
+#include "engine/message_box.h"
+#include "engine/message_pump.h"
+#include "engine/paths.h"
+#include "engine/random.h"
+#include "engine/scene_counter.h"
+#include "engine/sound.h"
+#include "engine/strings.h"
+#include "engine/surface.h"
+#include "engine/window_main.h"
+#include "game/state/options_file.h"
+#include "platform/events.h"
+#include "platform/files.h"
+#include "platform/system.h"
+
+// Measures the glyph widths of the common fonts; 0 or -1.
+int MeasureAllFonts();
+
+namespace {
+
+constexpr const char* kInstanceMutex = "hTLKKestrel_1_2";
+
+void ShowOutOfMemory() {
+  ShowMessageBox(0x20,
+                 Cp932("メモリが確保できませんでした。\nこれ以上ゲームを続けるのは危険ですので\n強制的に終了します。"),
+                 ProgramCaption());
+}
+
+// Steps 12 and 13: the start-up options, then full screen or the window's zoom.
+void ApplyStartupOptions() {
+  u8 options = LoadOptions();
+  ShowOptionDialog(&options);
+  ResetInput();
+  SaveOptions(options);
+  if (!(options & 0x02)) g_soundFlags &= static_cast<u16>(~kSoundEffectsOn);
+  if (options & 0x04) {
+    SetFullscreen(&g_mainWindow, 1);
+    return;
+  }
+  int zoom = (options >> 4) & 3;
+  if (zoom == 0) zoom = 1;
+  g_mainWindow.display.scale = static_cast<float>(zoom);
+  ResizeClientArea(640 * zoom, 480 * zoom);
+}
+
+int MessageLoop() {
+  for (;;) {
+    plat::Event event;
+    while (plat::PeekEvent(&event, true)) {
+      if (event.type == plat::EventType::Quit) return event.code;
+      g_mainWindow.WindowProc(event);
+    }
+    const u32 state = g_mainWindow.state;
+    if (!(state & CWindMain::kActive) || (state & CWindMain::kMinimised)) {
+      plat::WaitEvent();
+      continue;
+    }
+    if (FrameStep() == 0) continue;
+    StopSound(0);
+    if (plat::PeekEvent(&event, false) && event.type == plat::EventType::Quit) {
+      plat::PeekEvent(&event, true);
+      return event.code;
+    }
+    if (g_memFail & kMemFailAlloc) ShowOutOfMemory();
+    SetFullscreen(nullptr, 0);
+    g_mainWindow.RequestClose();
+  }
+}
+
+}  // namespace
+
+int InitScreen() {
+  g_screen.colourKey = 640;
+  if (MeasureAllFonts() == -1) return -1;
+  ApplyGamePalette(0);
+  Surface& back = g_surfaces[0];
+  if (back.pixels.Alloc(640 * 480) == -1) return -1;
+  back.width = 640;
+  back.height = 480;
+  back.colourKey = -1;
+  g_backBuffer = SurfaceDesc{back.pixels.data(), 0, 0, 640, 480, 640};
+  return 0;
+}
+
+int InitGame() {
+  g_framesRun = 0;
+  FlushKeyStates();
+  g_random.Seed();
+  InitBgmState();
+  InitSound();
+  if (LoadAllSe() == -1) {
+    ShowMessageBox(0,
+                   Cp932("ご使用のDirectXのバージョンが古い可能性があります\n効果音を再生できません\n"
+                         "バージョン8.0以上をインストールするか、通常版（Kestrel.exe）を実行して下さい"),
+                   ProgramCaption());
+    return -1;
+  }
+  if (InitScreen() == -1) return -1;
+  g_frameStepState = 0;
+  g_sceneCounter = 0;
+  return 0;
+}
+
+int WinMain(const std::string& commandLine) {
+  // Single instance: any of the three games may hold the lock.
+  if (!plat::AcquireInstanceLock(kInstanceMutex)) return 0;
+
+  const u32 freeMb = plat::FreeDiskMegabytes(plat::ProgramFolder());
+  if (freeMb < 10) {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  Cp932("ハードディスクの容量が足りません！\n又はＣＤから起動している為、セーブを行えません！\n\n"
+                        "[ now free space = %dMB ]")
+                      .c_str(),
+                  static_cast<int>(freeMb));
+    ShowMessageBox(0x80, text, ProgramCaption());
+  }
+
+  // The system has no swapped-button setting of its own to honour: buttons arrive as they act.
+  g_mouseSwapped = 0;
+
+  g_programFolder = plat::ProgramFolder();
+  if (g_programFolder.empty()) {
+    ShowMessageBox(0x20, Cp932("プログラムのフォルダが分かりません。"), ProgramCaption());
+    return 0;
+  }
+
+  for (const char* required : g_edition.requiredFiles) {
+    if (required && !File::Exists(MakeDataPath(required))) {
+      ShowMessageBox(0x80, Cp932(g_edition.refusalText), ProgramCaption());
+      return 0;
+    }
+  }
+
+  if (CreateMainWindow() == -1) {
+    if (g_memFail & kMemFailAlloc) {
+      ShowOutOfMemory();
+    } else {
+      ShowMessageBox(0x20, Cp932("ウインドウを作成できませんでした。\n又はデータファイルのバージョンが違います。"),
+                     ProgramCaption());
+    }
+    return 0;
+  }
+
+  SetImeEnabled(0);
+
+  if (PumpMessages() == -1) {
+    g_mainWindow.RequestClose();
+  } else if (InitGame() == -1) {
+    if (g_memFail & kMemFailAlloc) ShowOutOfMemory();
+    g_mainWindow.RequestClose();
+  } else if (!commandLine.empty() && HandleCommandLine(commandLine) == -1) {
+    g_mainWindow.RequestClose();
+  } else {
+    ApplyStartupOptions();
+  }
+
+  const int exitCode = MessageLoop();
+  SetFullscreen(nullptr, 0);
+  return exitCode;
+}

@@ -1,0 +1,57 @@
+# Shared helpers of the end-to-end tests: each test runs a program in script mode in a folder of
+# its own, with the program's data beside it.
+set -euo pipefail
+
+: "${KESTREL_BIN:?the folder of the built programs}"
+export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-dummy}
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+export KESTREL_LOCK_DIR="$WORK/lock"
+mkdir -p "$KESTREL_LOCK_DIR"
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$WORK/log" ]; then
+    echo "--- event log" >&2
+    cat "$WORK/log" >&2
+  fi
+  exit 1
+}
+
+# make_program_dir DIR: the data files of the build, or empty stand-ins where the build has none.
+make_program_dir() {
+  local dir=$1
+  mkdir -p "$dir"
+  local name
+  for name in data.qz7 data2.qz7 data3.qz7 DATA4.QZ7; do
+    if [ -f "$KESTREL_BIN/$name" ]; then
+      cp "$KESTREL_BIN/$name" "$dir/"
+    else
+      : > "$dir/$name"
+    fi
+  done
+}
+
+# run_game PROGRAM DIR SCRIPT-TEXT: runs the program with DIR as its folder; the log goes to
+# $WORK/log, the exit status to $STATUS.
+run_game() {
+  local program=$1 dir=$2 script=$3
+  printf '%s\n' "$script" > "$WORK/script"
+  STATUS=0
+  KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/log" \
+    timeout 120 "$KESTREL_BIN/$program" || STATUS=$?
+}
+
+expect_status() {
+  [ "$STATUS" -eq "$1" ] || fail "exit status $STATUS, expected $1"
+}
+
+expect_log() {
+  grep -qF -- "$1" "$WORK/log" || fail "log has no line with: $1"
+}
+
+expect_no_log() {
+  if grep -qF -- "$1" "$WORK/log"; then fail "log unexpectedly has: $1"; fi
+}

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Ctrl+S writes the screen as an 8-bit bitmap beside the program; every edition ends with status 0.
+source "$(dirname "$0")/lib.sh"
+
+for program in kestrel2x kestrel2 kestrel1; do
+  dir="$WORK/$program"
+  make_program_dir "$dir"
+  run_game "$program" "$dir" "wait frames 50
+key down ctrl
+press s
+key up ctrl
+wait frames 2
+quit"
+  expect_status 0
+  expect_log "write scr_shot.bmp"
+  expect_log "exit 0"
+  [ -f "$dir/scr_shot.bmp" ] || fail "$program wrote no screenshot"
+  size=$(stat -c %s "$dir/scr_shot.bmp")
+  [ "$size" -eq 308278 ] || fail "$program screenshot has $size bytes"
+  [ "$(head -c 2 "$dir/scr_shot.bmp")" = "BM" ] || fail "not a bitmap"
+  # Every pixel of the cleared screen is colour 16.
+  pixels=$(tail -c 307200 "$dir/scr_shot.bmp" | od -An -tu1 -v | tr -s ' ' '\n' | grep -v '^$' | sort -u)
+  [ "$pixels" = "16" ] || fail "$program: the cleared screen holds colours other than 16"
+done
+echo "1 passed, 0 failed"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Start-up refusals and warnings.
+source "$(dirname "$0")/lib.sh"
+
+# Without the music archive each program refuses with its own text and ends with status 0.
+declare -A refusal=(
+  [kestrel2x]="ツールを起動できません！"
+  [kestrel2]="ゲームを起動できません！"
+  [kestrel1]="ゲームを起動できません！"
+)
+for program in kestrel2x kestrel2 kestrel1; do
+  dir="$WORK/nodata-$program"
+  make_program_dir "$dir"
+  rm "$dir/DATA4.QZ7"
+  run_game "$program" "$dir" "answer ok"
+  expect_status 0
+  expect_log "msgbox type=0x80"
+  expect_log "${refusal[$program]}"
+  expect_log "exit 0"
+  expect_no_log "task 4"
+done
+
+# Game I also requires data2.qz7.
+dir="$WORK/nodata2"
+make_program_dir "$dir"
+rm "$dir/data2.qz7"
+run_game kestrel1 "$dir" "answer ok"
+expect_status 0
+expect_log "ゲームを起動できません！"
+run_game kestrel2x "$dir" "wait frames 3
+quit"
+expect_status 0
+expect_log "task 4"
+
+# Less than 10 MB free: the warning, then start-up goes on.
+dir="$WORK/lowspace"
+make_program_dir "$dir"
+KESTREL_FREE_MB=9 run_game kestrel2x "$dir" "answer ok
+wait frames 3
+quit"
+expect_status 0
+expect_log "now free space = 9MB"
+expect_log "msgbox type=0x80"
+expect_log "task 4"
+KESTREL_FREE_MB=10 run_game kestrel2x "$dir" "wait frames 3
+quit"
+expect_status 0
+expect_no_log "msgbox"
+
+# A message box that the script does not answer ends the run with status 3.
+KESTREL_FREE_MB=9 run_game kestrel2x "$dir" "wait frames 3
+quit"
+expect_status 3
+expect_log "no answer"
+echo "1 passed, 0 failed"
