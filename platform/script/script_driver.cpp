@@ -99,6 +99,35 @@ void ScriptDriver::AfterWindowShown() {
   Post(event);
 }
 
+bool ScriptDriver::CreateGameWindow(const WindowSpec& spec) {
+  if (!SdlBackend::CreateGameWindow(spec)) return false;
+  LogClientSize();
+  return true;
+}
+
+bool ScriptDriver::ResizeGameClient(int width, int height) {
+  if (!SdlBackend::ResizeGameClient(width, height)) return false;
+  LogClientSize();
+  return true;
+}
+
+void ScriptDriver::SetGameFullscreen(bool on) {
+  const bool was = IsGameFullscreen();
+  SdlBackend::SetGameFullscreen(on);
+  if (was == IsGameFullscreen()) return;
+  if (IsGameFullscreen()) {
+    LogEvent("window fullscreen");
+  } else {
+    LogClientSize();
+  }
+}
+
+void ScriptDriver::LogClientSize() {
+  int width = 0, height = 0;
+  GetGameClientSize(&width, &height);
+  LogEvent("window " + std::to_string(width) + "x" + std::to_string(height));
+}
+
 // The window stays active: a minimised window is at once given back to the program.
 void ScriptDriver::MinimiseGameWindow() { AfterWindowShown(); }
 
@@ -208,8 +237,11 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       PostKey(line.key, line.op == ScriptOp::KeyDown);
       break;
     case ScriptOp::Press:
+      // Down for one frame: the next line runs once the key is up again.
       PostKey(line.key, true);
       releases_.push_back({frames_ + 1, ScriptOp::Press, line.key, 0, 0});
+      wait_ = Wait::Frames;
+      waitFrame_ = frames_ + 1;
       break;
     case ScriptOp::Mouse:
     case ScriptOp::Click:
@@ -222,6 +254,8 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       const bool right = line.op == ScriptOp::RightClick;
       PostButton(right, true, cursorX_, cursorY_);
       releases_.push_back({frames_ + 1, line.op, 0, cursorX_, cursorY_});
+      wait_ = Wait::Frames;
+      waitFrame_ = frames_ + 1;
       break;
     }
     case ScriptOp::Answer: {

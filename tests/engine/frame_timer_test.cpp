@@ -37,12 +37,13 @@ TEST_F(FrameTimerTest, LateFrameRunsOnceAndCountsEveryInterval) {
 TEST_F(FrameTimerTest, ClockWrapNeitherStallsNorRaces) {
   fake.now = 0xFFFFFFF0u;
   IsFrameDue();
-  fake.now += 20;  // wrapped to 4
-  EXPECT_EQ(IsFrameDue(), 0);
-  fake.now += 21;
+  fake.now += 40;  // wraps to 0x18
   EXPECT_EQ(IsFrameDue(), 1);
-  EXPECT_EQ(g_frameTicks, 1u);
-  EXPECT_EQ(IsFrameDue(), 0);
+  EXPECT_EQ(g_nextTickMs, 0x18u);
+  EXPECT_EQ(IsFrameDue(), 0);  // an unsigned comparison across the wrap would race here
+  fake.now += 1;
+  EXPECT_EQ(IsFrameDue(), 1);
+  EXPECT_EQ(g_frameTicks, 2u);
 }
 
 TEST_F(FrameTimerTest, ZeroIntervalCountsAsOne) {

@@ -99,7 +99,7 @@ TEST_F(ScriptDriverTest, WindowIsActiveAndTheClockIsVirtual) {
 }
 
 TEST_F(ScriptDriverTest, KeyEventsInOrder) {
-  Start("press a\nwait frames 1\nkey down alt\npress x\nwait frames 1\nkey up alt\nkey down f10\n", false);
+  Start("press a\nkey down alt\npress x\nkey up alt\nkey down f10\n", false);  // a press holds the script for its frame
   auto events = Drain();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_TRUE(Is(events[0], plat::EventType::KeyDown, 'A'));
@@ -132,7 +132,7 @@ TEST_F(ScriptDriverTest, WaitMsFollowsTheVirtualClock) {
 }
 
 TEST_F(ScriptDriverTest, MouseLinesInGamePixelsAtZoomTwo) {
-  plat::ScriptDriver& driver = Start("wait frames 1\nmouse 10 20\nclick 100 50\nwait frames 1\nrclick 1 2\n");
+  plat::ScriptDriver& driver = Start("wait frames 1\nmouse 10 20\nclick 100 50\nrclick 1 2\n");
   ASSERT_TRUE(driver.ResizeGameClient(1280, 960));
   Drain();
   Frame();
