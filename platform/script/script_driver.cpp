@@ -394,18 +394,6 @@ void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedu
   }
 }
 
-void ScriptDriver::SetGameFullscreen(bool on) {
-  const bool was = IsGameFullscreen();
-  SdlBackend::SetGameFullscreen(on);
-  if (IsGameFullscreen() != was) LogEvent(on ? "fullscreen on" : "fullscreen off");
-}
-
-bool ScriptDriver::ResizeGameClient(int width, int height) {
-  const bool resized = SdlBackend::ResizeGameClient(width, height);
-  if (resized) LogEvent("client " + std::to_string(width) + "x" + std::to_string(height));
-  return resized;
-}
-
 void ScriptDriver::LogEvent(const std::string& line) { log_->Write(line); }
 
 void ScriptDriver::NoteTask(int id, const char* name) {

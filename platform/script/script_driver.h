@@ -55,8 +55,6 @@ class ScriptDriver : public SdlBackend {
   void NoteExit(int code) override;
   bool TakeDialogActions(int templateId, std::vector<DialogAction>* out) override;
   void RunModalDialog(DialogHandle dialog, const DialogProc& procedure) override;
-  void SetGameFullscreen(bool on) override;
-  bool ResizeGameClient(int width, int height) override;
 
  protected:
   bool KeepSystemEvent(const SDL_Event& event) override;
