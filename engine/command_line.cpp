@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/dialog_texts.h"
 #include "engine/dialogs.h"
 #include "engine/message_box.h"
 #include "engine/strings.h"
@@ -49,7 +50,7 @@ int HandleCommandLine(const std::string& commandLine) {
     KeepPlayerName(name);
     g_launchMode = 2;
     if (address.size() >= sizeof g_peerIpText || CheckIpAddressText(g_peerIpText) != 0) {
-      ShowMessageBox(0, Cp932("IPアドレスが正しく入力されていません\n例） 192.168.1.10"), Cp932("入力エラー"));
+      ShowMessageBox(0, Cp932(kInputErrorText), Cp932(kInputErrorCaption));
       return -1;
     }
     StartTradeClient(g_peerIpText);

@@ -8,6 +8,10 @@ struct EditionSettings {
   const char* versionText;    // shown by the version box
   const char* requiredFiles[3];  // data files that must lie beside the program, in check order
   const char* refusalText;    // shown when one of them is missing, UTF-8
+  // Titles of the dialogs (UTF-8); the system dialog takes the window title.
+  const char* optionDialogTitle;      // replaced by "caption Ver version" when it opens
+  const char* messageDialogTitle;
+  const char* dataSelectDialogTitle;
 };
 
 extern const EditionSettings g_edition;

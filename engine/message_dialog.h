@@ -2,5 +2,6 @@
 #pragma once
 
 // Formats the text (at most 319 characters, never read as a format from outside text) and shows it
-// in the message dialog; 0, or -1 when the program is to quit.
+// in the message dialog; 0, or -1 when the program is to quit. From another thread it is shown by
+// the UI thread while the caller waits.
 int ShowMessageDialogF(const char* format, ...) __attribute__((format(printf, 1, 2)));

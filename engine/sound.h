@@ -13,5 +13,8 @@ int InitSound();
 int LoadAllSe();
 int PlaySe(int slot, int loop);
 void StopSound(int slot);
+// 0, or -1 when the program is closing.
+int PlayBgm(int track, int loop, int archiveIndex);
+int StopBgm();
 int StopMidiBgm();
 int CloseMidiBgm();

@@ -8,5 +8,7 @@ int InitSound() { return -1; }
 int LoadAllSe() { return 0; }
 int PlaySe(int, int) { return 0; }
 void StopSound(int) {}
+int PlayBgm(int, int, int) { return 0; }
+int StopBgm() { return 0; }
 int StopMidiBgm() { return 0; }
 int CloseMidiBgm() { return 0; }

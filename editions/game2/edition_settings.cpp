@@ -8,6 +8,9 @@ const EditionSettings g_edition = {
     {"DATA4.QZ7", nullptr, nullptr},
     "ツールを起動できません！\n\n購入している「Kestrelmoor Lumenhold」があるフォルダ内の、\n"
     "GMDATA というフォルダの中に、この裏技ツールを移動（コピー）してから、実行してください。",
+    "KESTREL MOORⅡ -OPTION-",
+    "KESTREL MOORⅡ",
+    "KESTREL MOORⅡ  - DATA SELECT -",
 };
 #else
 const EditionSettings g_edition = {
@@ -17,5 +20,8 @@ const EditionSettings g_edition = {
     {"DATA4.QZ7", nullptr, nullptr},
     "ゲームを起動できません！\n\n購入している「Kestrelmoor Lumenhold」があるフォルダ内の、\n"
     "GMDATA というフォルダの中に、この実行ファイルを移動（コピー）してから、実行してください。",
+    "KESTREL MOORⅡ -OPTION-",
+    "KESTREL MOORⅡ",
+    "KESTREL MOORⅡ  - DATA SELECT -",
 };
 #endif

@@ -1,4 +1,5 @@
-// Stand-in until the archives' version texts and the fonts are read at start-up.
+// Stand-in until the archives' version texts, the fonts and the scene pictures are read.
 #include "game/base/scene_loading.h"
 
 int CheckDataVersionsAndLoadFonts() { return 0; }
+int ReloadBaseCursor() { return 0; }

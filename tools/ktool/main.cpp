@@ -10,7 +10,7 @@
 #include "platform/backend.h"
 #include "tools/ktool/commands.h"
 
-const EditionSettings g_edition = {"ktool", "ktool", "0", {nullptr, nullptr, nullptr}, ""};
+const EditionSettings g_edition = {"ktool", "ktool", "0", {nullptr, nullptr, nullptr}, "", "", "", ""};
 
 namespace {
 

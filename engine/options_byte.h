@@ -1,0 +1,16 @@
+// The bits of the options byte g_options (kept by the company records, edited by the start-up and
+// system dialogs).
+#pragma once
+
+#include "engine/types.h"
+
+constexpr u8 OPT_MUSIC = 0x01;
+constexpr u8 OPT_SE = 0x02;
+constexpr u8 OPT_FULLSCREEN = 0x04;
+constexpr u8 OPT_BRIGHTEN = 0x08;
+// The zoom of the window: two times, three times, otherwise one time.
+constexpr u8 OPT_ZOOM = 0x30;
+constexpr u8 OPT_ZOOM2 = 0x20;
+constexpr u8 OPT_ZOOM3 = 0x30;
+
+extern u8 g_options;

@@ -1,0 +1,77 @@
+// The SYSTEM dialog as the menu bar opens it, and what its answer does.
+#include "engine/dialogs.h"
+#include "engine/input.h"
+#include "engine/message_pump.h"
+#include "engine/options_byte.h"
+#include "engine/shell_open.h"
+#include "engine/sound.h"
+#include "engine/window_main.h"
+#include "game/base/scene_loading.h"
+#include "game/state/options_file.h"
+#include "game/state/party_export.h"
+#include "game/state/records.h"
+#include "game/state/save_game.h"
+
+namespace {
+
+// OK: the byte is stored and takes effect at once.
+int ApplySystemOptions(u8 options) {
+  SaveOptions(options);
+  if (options & OPT_MUSIC) {
+    if (PlayBgm(4, 1, 0) == -1) return -1;
+  } else {
+    StopBgm();
+  }
+  if (options & OPT_SE) {
+    g_soundFlags |= kSoundEffectsOn;
+  } else {
+    StopSound(0);
+    g_soundFlags &= static_cast<u16>(~kSoundEffectsOn);
+  }
+  if (ReloadBaseCursor() == -1) return -1;
+  return PumpMessages();
+}
+
+// The exported page is opened by the desktop's program for it, out of full screen.
+int ShowExportedPage() {
+  if (IsFullscreen()) {
+    if (WaitMs(50) == -1) return -1;
+    g_mainWindow.Minimise();
+    if (WaitMs(200) == -1) return -1;
+  }
+  if (WaitMs(50) == -1) return -1;
+  SetFullscreen(nullptr, 0);
+  if (WaitMs(200) == -1) return -1;
+  ShellOpen(g_exportPath);
+  return 0;
+}
+
+}  // namespace
+
+int RunSystemDialog() {
+  ResetInput();
+  StopSound(0);
+  if (PumpMessages() == -1) return -1;
+  u8 options = LoadOptions();
+  const int answer = ShowSystemDialog(&options);
+  ResetInput();
+  switch (answer) {
+    case 1:
+      return ApplySystemOptions(options);
+    case -2: {
+      // A save that could not be written (its message shown) keeps the player in the game rather
+      // than losing what was played since the last save.
+      const int saved = SaveGame(g_progress.slot);
+      if (saved == 1) return 0;
+      StopBgm();
+      PumpMessages();
+      return -1;
+    }
+    case 2:
+      return 1;
+    case 3:
+      return ShowExportedPage();
+    default:
+      return 0;
+  }
+}
