@@ -16,6 +16,8 @@ int ShowOptionDialog(u8* optionsByte);
 int ShowSystemDialog(u8* optionsByte);
 // The in-game entry from the menu bar: 0 go on, 1 a trade ran, -1 end the program.
 int RunSystemDialog();
+// What RunSystemDialog does with the dialog's answer and the byte it left.
+int ActOnSystemDialogAnswer(int answer, u8 options);
 // Dialog 108 with the slot buttons enabled by the mask bits 0x80, 0x40, 0x20: the chosen slot
 // 0..2, or -1 (also at once for mask 0).
 int ShowDataSelectDialog(u8 enableMask);

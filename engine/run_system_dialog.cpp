@@ -48,21 +48,14 @@ int ShowExportedPage() {
 
 }  // namespace
 
-int RunSystemDialog() {
-  ResetInput();
-  StopSound(0);
-  if (PumpMessages() == -1) return -1;
-  u8 options = LoadOptions();
-  const int answer = ShowSystemDialog(&options);
-  ResetInput();
+int ActOnSystemDialogAnswer(int answer, u8 options) {
   switch (answer) {
     case 1:
       return ApplySystemOptions(options);
     case -2: {
       // A save that could not be written (its message shown) keeps the player in the game rather
       // than losing what was played since the last save.
-      const int saved = SaveGame(g_progress.slot);
-      if (saved == 1) return 0;
+      if (SaveGame(g_progress.slot) == 1) return 0;
       StopBgm();
       PumpMessages();
       return -1;
@@ -74,4 +67,14 @@ int RunSystemDialog() {
     default:
       return 0;
   }
+}
+
+int RunSystemDialog() {
+  ResetInput();
+  StopSound(0);
+  if (PumpMessages() == -1) return -1;
+  u8 options = LoadOptions();
+  const int answer = ShowSystemDialog(&options);
+  ResetInput();
+  return ActOnSystemDialogAnswer(answer, options);
 }

@@ -368,7 +368,9 @@ std::string DialogLogLine(DialogHandle dialog, int result) {
   std::lock_guard<std::mutex> lock(state->mutex);
   std::string line = "dialog " + std::to_string(state->templateId) + " title=" + QuoteForLog(state->title);
   for (const ControlState& c : state->controls) {
-    if (c.kind != ControlKind::CheckBox && c.kind != ControlKind::Edit) continue;
+    const bool text = c.kind == ControlKind::Edit ||
+                      (c.id != -1 && (c.kind == ControlKind::Static || c.kind == ControlKind::CentredStatic));
+    if (c.kind != ControlKind::CheckBox && !text) continue;
     line.append(" ").append(std::to_string(c.id)).append("=");
     line.append(c.kind == ControlKind::CheckBox ? (c.checked ? "on" : "off") : QuoteForLog(c.text));
   }

@@ -76,8 +76,8 @@ void EndDialogForQuit(DialogHandle dialog, const DialogProc& procedure);
 // A dialog that nobody answers: Enter, then the close box, then ended without a result.
 void FinishUnansweredDialog(DialogHandle dialog, const DialogProc& procedure);
 
-// The event-log line of a finished dialog: template id, title, the final state of its check boxes
-// and edits, and the result.
+// The event-log line of a finished dialog: template id, title, the final state of its check boxes,
+// edits and addressed static texts, and the result.
 std::string DialogLogLine(DialogHandle dialog, int result);
 
 // Text helpers shared by the backends.

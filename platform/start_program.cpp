@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/script.h"
 #include "platform/system.h"
 
 namespace plat {
@@ -69,6 +70,11 @@ std::string Absolute(const std::string& path) {
 }  // namespace
 
 bool OpenWithAssociatedProgram(const std::string& pathOrAddress) {
+  // A scripted run only tells what it would open.
+  if (ScriptMode()) {
+    LogEvent("open " + pathOrAddress);
+    return true;
+  }
   return Spawn({"xdg-open", pathOrAddress}, "", true);
 }
 

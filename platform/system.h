@@ -13,6 +13,7 @@ bool IsInstanceLockHeld(const std::string& name);
 void ReleaseInstanceLock();
 
 // Opens a file or an address with the desktop's associated program, through an argument vector.
+// In script mode it is only logged ("open PATH").
 bool OpenWithAssociatedProgram(const std::string& pathOrAddress);
 // Starts a program with the given arguments, without a shell; false when it could not be started.
 bool StartProgram(const std::string& path, const std::string& workingFolder);

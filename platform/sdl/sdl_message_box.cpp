@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/dialog_state.h"
+#include "platform/message_box_dialog.h"
 #include "platform/sdl/dialog_font.h"
 #include "platform/sdl/dialog_text.h"
 #include "platform/sdl/sdl_backend.h"
@@ -15,35 +16,12 @@
 namespace plat {
 namespace {
 
-constexpr int kIdYes = 6;
-constexpr int kIdNo = 7;
 constexpr int kMargin = 16;
 constexpr int kIconSize = 32;
 constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 26;
 constexpr int kButtonGap = 10;
 constexpr float kMaxTextWidth = 520.0f;
-
-struct BoxButton {
-  int id;
-  const char* text;
-};
-
-std::vector<BoxButton> ButtonsFor(int typeCode) {
-  switch (typeCode & 0x0F) {
-    case 1: return {{kIdYes, "はい"}, {kIdNo, "いいえ"}};
-    case 2: return {{kIdOk, "OK"}, {kIdCancel, "キャンセル"}};
-    case 3: return {{kIdYes, "はい"}, {kIdNo, "いいえ"}, {kIdCancel, "キャンセル"}};
-    default: return {{kIdOk, "OK"}};
-  }
-}
-
-const char* IconFor(int typeCode) {
-  if (typeCode & 0x20) return "error";
-  if (typeCode & 0x80) return "warning";
-  if (typeCode & 0x40) return "question";
-  return nullptr;
-}
 
 // The size the text takes in the dialog font, wrapped to the widest text a box shows.
 ImVec2 MeasureText(const std::string& textUtf8) {
@@ -62,11 +40,11 @@ DialogTemplate BoxTemplate(int typeCode, const std::string& textUtf8, const std:
   DialogTemplate box;
   box.title = Utf8ToCp932(captionUtf8);
   const ImVec2 text = MeasureText(textUtf8);
-  const char* icon = IconFor(typeCode);
+  const char* icon = MessageBoxIcon(typeCode);
   const int textX = icon ? kMargin * 2 + kIconSize : kMargin * 2;
   const int textWidth = static_cast<int>(text.x) + 2;
   const int bodyHeight = std::max(static_cast<int>(text.y), icon ? kIconSize : 0);
-  const std::vector<BoxButton> buttons = ButtonsFor(typeCode);
+  const std::vector<BoxButton> buttons = MessageBoxButtons(typeCode);
   const int rowWidth = static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
   box.width = std::max({textX + textWidth + kMargin * 2, rowWidth + kMargin * 2, 240});
   box.height = kMargin + bodyHeight + kMargin * 2 + kButtonHeight + kMargin;
@@ -78,20 +56,10 @@ DialogTemplate BoxTemplate(int typeCode, const std::string& textUtf8, const std:
   const int y = box.height - kMargin - kButtonHeight;
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     const ControlKind kind = i == 0 ? ControlKind::DefaultButton : ControlKind::Button;
-    box.controls.push_back({buttons[i].id, kind, Utf8ToCp932(buttons[i].text), x, y, kButtonWidth, kButtonHeight});
+    box.controls.push_back({buttons[i].id, kind, Utf8ToCp932(buttons[i].textUtf8), x, y, kButtonWidth, kButtonHeight});
     x += kButtonWidth + kButtonGap;
   }
   return box;
-}
-
-BoxAnswer AnswerFor(int result) {
-  switch (result) {
-    case kIdOk: return BoxAnswer::Ok;
-    case kIdCancel: return BoxAnswer::Cancel;
-    case kIdYes: return BoxAnswer::Yes;
-    case kIdNo: return BoxAnswer::No;
-    default: return BoxAnswer::Closed;
-  }
 }
 
 }  // namespace
@@ -101,24 +69,9 @@ BoxAnswer SdlBackend::ShowMessageBox(int typeCode, const std::string& textUtf8, 
     std::fprintf(stderr, "%s: %s\n(no display for the message box)\n", captionUtf8.c_str(), textUtf8.c_str());
     return BoxAnswer::Closed;
   }
-  const std::vector<BoxButton> buttons = ButtonsFor(typeCode);
-  const bool hasCancel = std::any_of(buttons.begin(), buttons.end(), [](const BoxButton& b) { return b.id == kIdCancel; });
-  const bool okOnly = buttons.size() == 1;
-  // Esc and the close box answer Cancel where there is one, OK in a box that has only OK, and do
-  // nothing in a Yes/No box.
-  const DialogProc procedure = [&](DialogHandle dialog, const DialogEvent& event) {
-    int answer = 0;
-    if (event.type == DialogEventType::Close) {
-      answer = hasCancel ? kIdCancel : okOnly ? kIdOk : 0;
-    } else if (event.type == DialogEventType::Command) {
-      answer = event.control;
-      if (answer == kIdCancel && !hasCancel) answer = okOnly ? kIdOk : 0;
-    }
-    if (answer != 0) EndDialog(dialog, answer);
-  };
   const DialogHandle dialog = OpenDialogState(BoxTemplate(typeCode, textUtf8, captionUtf8));
-  RunModalDialog(dialog, procedure);
-  const BoxAnswer answer = AnswerFor(DialogResult(dialog));
+  RunModalDialog(dialog, MessageBoxProcedure(typeCode));
+  const BoxAnswer answer = MessageBoxAnswer(DialogResult(dialog));
   CloseDialogState(dialog);
   return answer;
 }

@@ -217,13 +217,14 @@ TEST_F(ArchiveTest, LoadK12FromArchiveTakesThePictureFromTheOpenArchive) {
   CK12 second;
   EXPECT_EQ(LoadK12FromArchive("PICS\\good.k12", second, "data3.qz7"), 0);
   EXPECT_TRUE(g_archive.IsOpen());
-  EXPECT_TRUE(fake.boxes.empty());
+  EXPECT_TRUE(fake.log.empty());
 
-  // A damaged picture is refused like a missing one; the old picture stays.
+  // A damaged picture is refused like a missing one, both with the message dialog; the old picture
+  // stays.
   EXPECT_EQ(LoadK12FromArchive("PICS\\bad.k12", image, "pics.qz7"), -1);
   EXPECT_EQ(LoadK12FromArchive("PICS\\none.k12", image, "pics.qz7"), -1);
-  ASSERT_EQ(fake.boxes.size(), 2u);
-  EXPECT_EQ(fake.boxes[1].text, "LOADに失敗しました。 又はバージョンが違います。");
+  ASSERT_EQ(fake.log.size(), 2u);
+  EXPECT_EQ(fake.log[1], "dialog 105 title=\"Test message\" 1007=\"LOADに失敗しました。 又はバージョンが違います。\" result=1");
   EXPECT_EQ(image.FrameCount(), 1);
 }
 

@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "env_override.h"
 #include "platform/clock.h"
+#include "platform/dialog.h"
 #include "platform/events.h"
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/run.h"
+#include "platform/system.h"
 #include "platform/text.h"
 #include "temp_folder.h"
 
@@ -197,6 +202,77 @@ TEST_F(ScriptDriverTest, DialogActionsAreTakenByTemplate) {
   EXPECT_EQ(actions.at(0).kind, plat::DialogActionKind::Close);
   driver.NoteExit(0);
   EXPECT_EQ(Log(), (std::vector<std::string>{"unused answer no", "exit 0"}));
+}
+
+// A dialog of two check boxes, an edit and OK/Cancel, ended by OK (1) or Cancel (-1).
+plat::DialogTemplate ScriptedDialog() {
+  plat::DialogTemplate t;
+  t.id = 104;
+  t.title = "Trade";
+  t.controls = {{plat::kIdOk, plat::ControlKind::DefaultButton, "OK"},
+                {plat::kIdCancel, plat::ControlKind::Button, "Cancel"},
+                {1002, plat::ControlKind::CheckBox, "a"},
+                {1003, plat::ControlKind::CheckBox, "b"},
+                {1000, plat::ControlKind::Edit, ""}};
+  return t;
+}
+
+void EndOnOkOrCancel(plat::DialogHandle dialog, const plat::DialogEvent& event) {
+  if (event.type == plat::DialogEventType::Command && event.control == plat::kIdOk) plat::EndDialog(dialog, 1);
+  if (event.type == plat::DialogEventType::Command && event.control == plat::kIdCancel) plat::EndDialog(dialog, -1);
+  if (event.type == plat::DialogEventType::Message) plat::EndDialog(dialog, static_cast<int>(event.param));
+}
+
+TEST_F(ScriptDriverTest, DialogsAreAnsweredByTheirLinesAndLogged) {
+  Start("dialog 104 check 1003 on\ndialog 104 text 1000 ab\"c\ndialog 104 press 2\nwait frames 1\n");
+  Drain();
+  EXPECT_EQ(plat::RunDialog(ScriptedDialog(), &EndOnOkOrCancel), -1);
+  // Without lines for it, a dialog takes Enter once the script can go no further.
+  EXPECT_EQ(plat::RunDialog(ScriptedDialog(), &EndOnOkOrCancel), 1);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"dialog 104 title=\"Trade\" 1002=off 1003=on 1000=\"ab\\\"c\" result=-1",
+                                             "dialog 104 title=\"Trade\" 1002=off 1003=off 1000=\"\" result=1"}));
+}
+
+TEST_F(ScriptDriverTest, ADialogWaitsWhileTheScriptWaitsForTime) {
+  // The first dialog waits through the 500 ms for another thread's message; the second one is answered
+  // by the line after the wait.
+  plat::ScriptDriver& driver = Start("wait ms 500\ndialog 104 press 1\n");
+  Drain();
+  std::atomic<plat::DialogHandle> open{0};
+  std::thread worker([&] {
+    while (open.load() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    plat::PostDialogMessage(open.load(), 0x400, 9);
+  });
+  const std::uint32_t start = driver.NowMs();
+  EXPECT_EQ(plat::RunDialog(ScriptedDialog(),
+                            [&](plat::DialogHandle dialog, const plat::DialogEvent& event) {
+                              if (event.type == plat::DialogEventType::Init) open.store(dialog);
+                              EndOnOkOrCancel(dialog, event);
+                            }),
+            9);
+  worker.join();
+  EXPECT_EQ(plat::RunDialog(ScriptedDialog(), &EndOnOkOrCancel), 1);
+  EXPECT_GE(driver.NowMs() - start, 500u);
+}
+
+TEST_F(ScriptDriverTest, AQuitLineEndsTheDialog) {
+  Start("quit\n");
+  int closes = 0;
+  EXPECT_EQ(plat::RunDialog(ScriptedDialog(),
+                            [&](plat::DialogHandle, const plat::DialogEvent& event) {
+                              closes += event.type == plat::DialogEventType::Close;
+                            }),
+            -1);
+  EXPECT_EQ(closes, 1);
+  const auto events = Drain();
+  ASSERT_FALSE(events.empty());
+  EXPECT_EQ(events.back().type, plat::EventType::Close);
+}
+
+TEST_F(ScriptDriverTest, OpeningAFileIsOnlyLogged) {
+  Start("", false);
+  EXPECT_TRUE(plat::OpenWithAssociatedProgram("/tmp/page.htm"));
+  EXPECT_EQ(Log(), std::vector<std::string>{"open /tmp/page.htm"});
 }
 
 TEST_F(ScriptDriverTest, TasksAreLoggedWhenTheyChangeAndWaitedFor) {

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The OPTION dialog at start-up, answered by the script: the options file and the window follow it.
+source "$(dirname "$0")/lib.sh"
+
+opt_byte() { od -An -tx1 "$1/k_opt.sys" | tr -d ' \n'; }
+
+# No options file: the boxes start from 3; two times zoom gives 0x23 and a 1280x960 client area.
+dir="$WORK/zoom"
+make_program_dir "$dir"
+run_game kestrel2x "$dir" "dialog 103 check 1018 on
+dialog 103 press 1
+wait frames 3
+quit"
+expect_status 0
+expect_log 'dialog 103 title="Kestrelmoor裏技ツールNew Ver 1.4U" 1002=on 1003=on 1018=on 1004=off 1017=off result=1'
+expect_log "window 1280x960"
+[ "$(opt_byte "$dir")" = "23" ] || fail "k_opt.sys holds $(opt_byte "$dir"), expected 23"
+
+# Ctrl held on OK asks about full screen; answered OK the game starts in full screen at zoom one.
+dir="$WORK/fullscreen"
+make_program_dir "$dir"
+run_game kestrel2x "$dir" "dialog 103 check 1018 on
+key down ctrl
+dialog 103 press 1
+answer ok
+wait frames 3
+quit"
+expect_status 0
+expect_log "msgbox type=0x42"
+expect_log "フルスクリーンで起動しますか？"
+expect_log "window fullscreen"
+expect_no_log "window 1280x960"
+[ "$(opt_byte "$dir")" = "17" ] || fail "k_opt.sys holds $(opt_byte "$dir"), expected 17"
+
+# Cancel keeps the stored byte; three times zoom. Game I names itself in the title.
+dir="$WORK/cancel"
+make_program_dir "$dir"
+printf '\x39' > "$dir/k_opt.sys"
+run_game kestrel1 "$dir" "dialog 103 check 1002 off
+dialog 103 press 2
+wait frames 3
+quit"
+expect_status 0
+expect_log 'dialog 103 title="Kestrelmoor Lumenhold Ver 1.4" 1002=off 1003=off 1018=off 1004=on 1017=on result=-1'
+expect_log "window 1920x1440"
+[ "$(opt_byte "$dir")" = "39" ] || fail "k_opt.sys holds $(opt_byte "$dir"), expected 39"
+
+# A script without lines for the dialog takes its default button.
+dir="$WORK/default"
+make_program_dir "$dir"
+run_game kestrel2 "$dir" "wait frames 3
+quit"
+expect_status 0
+expect_log 'dialog 103 title="Kestrelmoor Lumenhold Ver 1.4" 1002=on 1003=on 1018=off 1004=off 1017=off result=1'
+[ "$(opt_byte "$dir")" = "03" ] || fail "k_opt.sys holds $(opt_byte "$dir"), expected 03"
+echo "1 passed, 0 failed"
