@@ -23,10 +23,10 @@ plat::DialogTemplate MessageTemplate() {
   t.id = 105;
   t.title = Cp932(g_edition.messageDialogTitle);
   t.width = 440;
-  t.height = 104;
+  t.height = 110;
   t.controls = {
-      {plat::kIdOk, ControlKind::DefaultButton, "OK", 176, 64, 88, 26},
-      {kText, ControlKind::CentredStatic, "", 16, 16, 408, 36},
+      {plat::kIdOk, ControlKind::DefaultButton, "OK", 176, 70, 88, 26},
+      {kText, ControlKind::CentredStatic, "", 16, 16, 408, 40},  // two lines
   };
   return t;
 }

@@ -37,24 +37,24 @@ plat::DialogTemplate SystemTemplate() {
   plat::DialogTemplate t;
   t.id = 104;
   t.title = Cp932(g_edition.windowTitle);
-  t.width = 460;
-  t.height = 400;
+  t.width = 480;
+  t.height = 408;
   t.controls = {
-      {kQuit, ControlKind::Button, Cp932("ゲームを中断する"), 12, 12, 212, 28},
-      {kExport, ControlKind::Button, Cp932("詳細部隊リストを出力(.htm)"), 236, 12, 212, 28},
-      {-1, ControlKind::GroupBox, "Game Option", 12, 52, 436, 112},
+      {kQuit, ControlKind::Button, Cp932("ゲームを中断する"), 12, 12, 222, 28},
+      {kExport, ControlKind::Button, Cp932("詳細部隊リストを出力(.htm)"), 246, 12, 222, 28},
+      {-1, ControlKind::GroupBox, "Game Option", 12, 52, 456, 112},
       {kMusic, ControlKind::CheckBox, Cp932("曲を再生する"), 28, 76, 280, 22},
       {kEffects, ControlKind::CheckBox, Cp932("効果音を再生する"), 28, 102, 280, 22},
       {kBrighter, ControlKind::CheckBox, Cp932("ゲーム画面を明るくする"), 28, 128, 280, 22},
-      {plat::kIdOk, ControlKind::Button, "OK", 336, 78, 96, 26},
-      {plat::kIdCancel, ControlKind::DefaultButton, Cp932("ｷｬﾝｾﾙ"), 336, 118, 96, 26},
-      {-1, ControlKind::GroupBox, "Network Trade", 12, 174, 436, 194},
-      {kWaitForPartner, ControlKind::Button, Cp932("接続されるのを待つ"), 28, 198, 404, 26},
-      {kConnect, ControlKind::Button, Cp932("「相手のIPアドレス」へ接続する"), 28, 234, 404, 26},
+      {plat::kIdOk, ControlKind::Button, "OK", 356, 78, 96, 26},
+      {plat::kIdCancel, ControlKind::DefaultButton, Cp932("ｷｬﾝｾﾙ"), 356, 118, 96, 26},
+      {-1, ControlKind::GroupBox, "Network Trade", 12, 174, 456, 202},
+      {kWaitForPartner, ControlKind::Button, Cp932("接続されるのを待つ"), 28, 198, 424, 26},
+      {kConnect, ControlKind::Button, Cp932("「相手のIPアドレス」へ接続する"), 28, 234, 424, 26},
       {-1, ControlKind::Static, Cp932("相手のIPアドレス："), 28, 274, 150, 20},
       {kAddress, ControlKind::Edit, "", 180, 271, 180, 24},
-      {-1, ControlKind::Static, Cp932(kRouterNote), 28, 306, 404, 54},
-      {-1, ControlKind::CentredStatic, Cp932(kMakersLine), 12, 376, 436, 18},
+      {-1, ControlKind::Static, Cp932(kRouterNote), 28, 306, 424, 62},
+      {-1, ControlKind::CentredStatic, Cp932(kMakersLine), 12, 384, 456, 18},
   };
   return t;
 }

@@ -138,10 +138,10 @@ DialogTemplate ChooserTemplate(const std::string& title) {
   t.controls = {
       {kFileFolder, ControlKind::Static, "", 12, 10, 456, 20},
       {kFileList, ControlKind::ListBox, "", 12, 34, 456, 240},
-      {-1, ControlKind::Static, Utf8ToCp932("ファイル名："), 12, 289, 110, 20},
-      {kFileName, ControlKind::Edit, "", 124, 286, 344, 24},
-      {-1, ControlKind::Static, Utf8ToCp932("ファイルの種類："), 12, 322, 110, 20},
-      {kFileTypes, ControlKind::ListBox, "", 124, 320, 344, 40},
+      {-1, ControlKind::Static, Utf8ToCp932("ファイル名："), 12, 289, 132, 20},
+      {kFileName, ControlKind::Edit, "", 146, 286, 322, 24},
+      {-1, ControlKind::Static, Utf8ToCp932("ファイルの種類："), 12, 322, 132, 20},
+      {kFileTypes, ControlKind::ListBox, "", 146, 320, 322, 40},
       {kIdOk, ControlKind::DefaultButton, Utf8ToCp932("開く"), 280, 370, 88, 26},
       {kIdCancel, ControlKind::Button, Utf8ToCp932("キャンセル"), 380, 370, 88, 26},
   };

@@ -15,6 +15,9 @@ struct TextLine {
   float width;
 };
 
+// The distance between the tops of two lines of text of the given size.
+inline float LineHeight(float size) { return size * 1.25f; }
+
 std::vector<TextLine> WrapText(const ImFont* font, float size, const std::string& utf8, float maxWidth);
 // The size the wrapped text takes: its widest line, and the lines' height.
 ImVec2 WrappedTextSize(const ImFont* font, float size, const std::string& utf8, float maxWidth);

@@ -83,7 +83,7 @@ void DrawTextBox(ImDrawList* draw, const ImVec2& origin, const ControlState& c, 
   for (const TextLine& line : WrapText(font, size, c.text, static_cast<float>(c.width))) {
     const float x = centred ? clip.x + (static_cast<float>(c.width) - line.width) / 2.0f : clip.x;
     draw->AddText(font, size, ImVec2(std::floor(x), y), colour, line.begin, line.end, 0.0f, &clip);
-    y += size;
+    y += LineHeight(size);
   }
 }
 

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Under Xvfb the dialogs and a message box are real windows: dialogshow shows them one after the
+# other and xdotool answers them with real keys and clicks; one is asked for on a worker thread, one
+# ends on a message posted from another thread. With KESTREL_SHOTS set, a screenshot of each window
+# is written there as PNG (to look at the Japanese texts).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${1:-}" != "--inside" ]; then
+  for tool in xvfb-run xdotool xwd python3; do
+    if ! command -v "$tool" > /dev/null; then
+      echo "skipped: $tool is not installed"
+      exit 0
+    fi
+  done
+  : "${KESTREL_TOOLS:?the folder of the built tools}"
+  [ -x "$KESTREL_TOOLS/dialogshow" ] || { echo "skipped: dialogshow is not built"; exit 0; }
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside
+fi
+
+WORK=$(mktemp -d)
+show_pid=
+cleanup() {
+  if [ -n "$show_pid" ]; then kill -9 "$show_pid" 2> /dev/null || true; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KESTREL_LOCK_DIR="$WORK"
+mkdir -p "$WORK/open"
+: > "$WORK/open/k_index.dat"
+: > "$WORK/open/notes.txt"
+
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- answers" >&2
+  cat "$WORK/out" >&2 || true
+  exit 1
+}
+
+# wait_for TITLE: until the window with the input focus has this title.
+wait_for() {
+  for _ in $(seq 100); do
+    if [ "$(xdotool getwindowfocus getwindowname 2> /dev/null || true)" = "$1" ]; then
+      sleep 0.2  # a few frames drawn
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "no window \"$1\" (focus: $(xdotool getwindowfocus getwindowname 2> /dev/null || true))"
+}
+
+shot() {
+  [ -n "${KESTREL_SHOTS:-}" ] || return 0
+  mkdir -p "$KESTREL_SHOTS"
+  xwd -root -silent > "$WORK/shot.xwd"
+  python3 "$here/xwd_to_png.py" "$WORK/shot.xwd" "$KESTREL_SHOTS/$1.png"
+}
+
+# click X Y: in the client area of the focused window.
+click() {
+  xdotool mousemove --window "$(xdotool getwindowfocus)" "$1" "$2" click 1
+  sleep 0.2
+}
+
+# expect LINE: dialogshow printed it (waits for it a little).
+expect() {
+  for _ in $(seq 50); do
+    grep -qxF -- "$1" "$WORK/out" && return 0
+    sleep 0.1
+  done
+  fail "no answer line \"$1\""
+}
+
+"$KESTREL_TOOLS/dialogshow" "$WORK/open" > "$WORK/out" 2> "$WORK/err" &
+show_pid=$!
+
+# A Yes/No/Cancel message box: Esc is Cancel.
+wait_for "Kestrelmoor裏技ツールNew"
+shot 1-message-box
+xdotool key Escape
+expect "box -1"
+
+# OPTION: a click on the three-times box, then Enter for OK.
+wait_for "Kestrelmoor裏技ツールNew Ver 1.4U"
+click 40 131
+shot 2-option
+xdotool key Return
+expect "option 1 33"
+
+# SYSTEM: a wrong address gives the input-error box and keeps the dialog; Esc cancels it.
+wait_for "Kestrelmoor 裏技ツールNew"
+click 250 283
+xdotool type --delay 50 "abc"
+click 200 247
+wait_for "入力エラー"
+shot 3-input-error
+xdotool key Return
+wait_for "Kestrelmoor 裏技ツールNew"
+shot 4-system
+xdotool key Escape
+expect "system -1 03 abc"
+
+# The message dialog does not end on Esc, only on OK.
+wait_for "KESTREL MOORⅡ"
+shot 5-message
+xdotool key Escape
+sleep 0.3
+[ "$(xdotool getwindowfocus getwindowname)" = "KESTREL MOORⅡ" ] || fail "Esc closed the message dialog"
+xdotool key Return
+expect "message 0"
+
+# DATA SELECT with slots 2 and 3: Enter on the disabled first button does nothing.
+wait_for "KESTREL MOORⅡ  - DATA SELECT -"
+shot 6-data-select
+xdotool key Return
+sleep 0.3
+click 166 130
+expect "select 2"
+
+# The open-file dialog: a name typed into the name box.
+wait_for "「ケストレルムーアⅠ」のセーブデータ(k_index.dat)を選択して下さい"
+shot 7-open-file
+click 300 298
+xdotool type --delay 30 "k_index.dat"
+xdotool key Return
+expect "open 0 $WORK/open/k_index.dat"
+
+# DATA SELECT asked for on a worker thread: its answer reaches the worker.
+wait_for "KESTREL MOORⅡ  - DATA SELECT -"
+click 166 94
+expect "worker 1"
+
+# A dialog ended by a message posted from another thread.
+expect "posted 7"
+expect "done"
+wait "$show_pid" || fail "dialogshow ended with status $?"
+show_pid=
+echo "1 passed, 0 failed"
