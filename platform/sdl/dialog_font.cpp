@@ -42,13 +42,15 @@ const ImWchar kBaseRanges[] = {0x0020, 0x007E, 0x3000, 0x30FF, 0xFF00, 0xFFEF, 0
 }  // namespace
 
 std::string FindJapaneseFontFile() {
-  if (!FcInit()) return {};
-  FcConfig* config = FcConfigGetCurrent();
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return {};
+  std::string path;
   for (const char* pattern : {"IPAGothic:lang=ja", "IPAPGothic:lang=ja", ":lang=ja:fontformat=TrueType"}) {
-    std::string path = MatchFont(config, pattern);
-    if (!path.empty()) return path;
+    path = MatchFont(config, pattern);
+    if (!path.empty()) break;
   }
-  return {};
+  FcConfigDestroy(config);
+  return path;
 }
 
 const std::vector<unsigned char>& DialogFontData() {

@@ -1,7 +1,5 @@
 #include "platform/sdl/dialog_window.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cfloat>
 #include <cstdio>
@@ -179,6 +177,23 @@ void DialogWindow::Raise() {
 }
 
 void DialogWindow::HandleEvent(const SDL_Event& event) {
+  enum Kind { kNone, kClick, kType, kAct };
+  int kind = kNone;
+  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) kind = kClick;
+  if (event.type == SDL_TEXTINPUT) kind = kType;
+  if (event.type == SDL_KEYDOWN) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    kind = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE ? kAct : kType;
+  }
+  if (!deferred_.empty() || (kind != kNone && kindSinceFrame_ != kNone && kind != kindSinceFrame_)) {
+    deferred_.push_back(event);
+    return;
+  }
+  if (kind != kNone) kindSinceFrame_ = kind;
+  Apply(event);
+}
+
+void DialogWindow::Apply(const SDL_Event& event) {
   ImGui::SetCurrentContext(context_);
   switch (event.type) {
     case SDL_MOUSEMOTION:
@@ -318,6 +333,10 @@ void DialogWindow::Frame(bool input) {
   renderer_->Render(ImGui::GetDrawData());
   SDL_RenderPresent(sdlRenderer_);
   needsPaint = false;
+  kindSinceFrame_ = 0;
+  std::vector<SDL_Event> waiting;
+  waiting.swap(deferred_);
+  for (const SDL_Event& event : waiting) HandleEvent(event);
 }
 
 void DialogWindow::DrawControls() {

@@ -2,6 +2,7 @@
 // renderer and a Dear ImGui context that draws the dialog's controls from its state.
 #pragma once
 
+#include <SDL.h>
 #include <imgui.h>
 
 #include <array>
@@ -13,10 +14,6 @@
 
 #include "platform/dialog_state.h"
 #include "platform/sdl/imgui_sdl_renderer.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
-union SDL_Event;
 
 namespace plat {
 
@@ -42,6 +39,8 @@ class DialogWindow {
   void Raise();
 
   // An event of this window. Enter, Esc and the close box become actions; the rest feeds the UI.
+  // Clicks, typing and Enter or Esc each wait for a frame of their own when another of them came
+  // first since the last frame, so that the frame takes the earlier one in before the later acts.
   void HandleEvent(const SDL_Event& event);
   // Draws one frame. Without input (a dialog under the top one) the mouse and keys are ignored.
   void Frame(bool input);
@@ -49,6 +48,7 @@ class DialogWindow {
   bool needsPaint = true;
 
  private:
+  void Apply(const SDL_Event& event);
   void RefreshGlyphs();
   void DrawControls();
   void DrawControl(ControlState& control, int index);
@@ -64,6 +64,8 @@ class DialogWindow {
   unsigned seenRevision_ = ~0u;
   std::map<int, std::array<char, 512>> editBuffers_;  // by control index
   std::vector<UserAction> actions_;
+  std::vector<SDL_Event> deferred_;
+  int kindSinceFrame_ = 0;  // of the events applied since the last frame: 0 none, else their kind
   std::uint64_t lastFrame_ = 0;
 
   ImVec2 mouse_{-1.0f, -1.0f};

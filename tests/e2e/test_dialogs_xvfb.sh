@@ -15,7 +15,7 @@ if [ "${1:-}" != "--inside" ]; then
   done
   : "${KESTREL_TOOLS:?the folder of the built tools}"
   [ -x "$KESTREL_TOOLS/dialogshow" ] || { echo "skipped: dialogshow is not built"; exit 0; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash ${KESTREL_TRACE:+-x} "$0" --inside
 fi
 
 WORK=$(mktemp -d)
@@ -26,6 +26,9 @@ cleanup() {
 }
 trap cleanup EXIT
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KESTREL_LOCK_DIR="$WORK"
+# Sanitizer builds: the X11 and input-method libraries that SDL loads (and unloads at exit) keep
+# allocations for the life of the process; the toolkit's own leaks are the unit tests' business.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 mkdir -p "$WORK/open"
 : > "$WORK/open/k_index.dat"
 : > "$WORK/open/notes.txt"
@@ -34,13 +37,20 @@ fail() {
   echo "FAIL: $*" >&2
   echo "--- answers" >&2
   cat "$WORK/out" >&2 || true
+  echo "--- errors" >&2
+  cat "$WORK/err" >&2 || true
   exit 1
 }
 
-# wait_for TITLE: until the window with the input focus has this title.
+# wait_for TITLE: until a dialog's window with this title has the input focus (the game window has
+# the same title as the system dialog).
+game_window=
 wait_for() {
   for _ in $(seq 100); do
-    if [ "$(xdotool getwindowfocus getwindowname 2> /dev/null || true)" = "$1" ]; then
+    local focus
+    focus=$(xdotool getwindowfocus 2> /dev/null || true)
+    if [ -n "$focus" ] && [ "$focus" != "$game_window" ] &&
+       [ "$(xdotool getwindowname "$focus" 2> /dev/null || true)" = "$1" ]; then
       sleep 0.2  # a few frames drawn
       return 0
     fi
@@ -76,6 +86,10 @@ show_pid=$!
 
 # A Yes/No/Cancel message box: Esc is Cancel.
 wait_for "Kestrelmoor裏技ツールNew"
+for id in $(xdotool search --name Kestrelmoor); do
+  [ "$(xdotool getwindowname "$id")" = "Kestrelmoor 裏技ツールNew" ] && game_window=$id
+done
+[ -n "$game_window" ] || fail "no game window"
 shot 1-message-box
 xdotool key Escape
 expect "box -1"
