@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/options_byte.h"
-#include "engine/window_main.h"
 
 u8 g_lightRemap[kLightLevels][256];
 u8 g_tintTables[kTintTables][256];
@@ -51,11 +49,4 @@ Rgb* WriteGreenRamp(Rgb* out) {
     *out++ = Rgb{static_cast<u8>(4 * i), static_cast<u8>(7 * i + 60), static_cast<u8>(4 * i)};
   }
   return out;
-}
-
-void ApplyGamePalette(int withRamp) {
-  CWindMain& w = g_mainWindow;
-  if (withRamp == 1) WriteGreenRamp(&w.palette[224]);
-  AdjustPaletteBrightness((g_options & OPT_BRIGHTEN) ? 18 : 0);
-  w.display.SetColourRange(w.palette, 10, 245);
 }

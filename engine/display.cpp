@@ -3,8 +3,6 @@
 #include <cstring>
 #include <new>
 
-#include "engine/ck12.h"
-#include "engine/colour_tables.h"
 #include "engine/edition.h"
 #include "engine/file.h"
 #include "engine/input.h"
@@ -180,17 +178,6 @@ void AdjustPaletteBrightness(int delta) {
     Rgb& c = g_mainWindow.palette[i];
     c = Rgb{clamp(c.r), clamp(c.g), clamp(c.b)};
   }
-}
-
-void ApplyScenePalette(int withRamp) {
-  K12Frame frame;
-  const u8* block = g_cursImage.GetFrame(0, &frame) ? g_cursImage.Palette(frame.palette) : nullptr;
-  if (block) {
-    for (int i = 10; i <= 245; ++i) {
-      g_mainWindow.palette[i] = Rgb{block[3 * i], block[3 * i + 1], block[3 * i + 2]};
-    }
-  }
-  ApplyGamePalette(withRamp);
 }
 
 void RemapRect(const SurfaceDesc& surface, i32 x, i32 y, i32 width, i32 height, const u8* table) {

@@ -11,7 +11,6 @@ i32 g_frameStepState = 0;
 u16 g_frameInterval = 40;
 u32 g_nextTickMs = 0;
 u32 g_frameTicks = 0;
-u32 g_framesRun = 0;
 u16 g_lastHotButton = 0;
 
 namespace {

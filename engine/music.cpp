@@ -1,13 +1,10 @@
-// Music: one track at a time, decoded into slot 50 and looped; and the music player of the window's
-// close hooks, which never opens a device.
+// Music: one track at a time, decoded into slot 50 and looped.
 #include "engine/message_pump.h"
 #include "engine/options_byte.h"
-#include "engine/return_zero.h"
 #include "engine/sound.h"
 #include "game/state/records.h"
 
 u8 g_bgmPlaying = 0;
-MciPlayer g_mciPlayer;
 
 const char* const g_bgmTracks[kMusicTracks] = {
     "Data4\\title.ogg", "Data4\\story.ogg",  "Data4\\select.ogg",   "Data4\\select2.ogg",
@@ -49,18 +46,3 @@ int PlayBgm(int track, int loop, int archiveIndex) {
   g_progress.musicTrack = t;
   return PlayBgmFile(g_bgmTracks[t], loop, archiveIndex);
 }
-
-int MciPlayer::PlayOrStop(bool play) {
-  playing = play;
-  return 0;
-}
-
-int MciPlayer::Close() {
-  playing = false;
-  closed = true;
-  return 0;
-}
-
-// This edition's window sends nothing to the music player when it closes.
-int StopMidiBgm() { return ReturnZero(); }
-int CloseMidiBgm() { return ReturnZero(); }
