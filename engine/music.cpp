@@ -16,6 +16,8 @@ const char* const g_bgmTracks[kMusicTracks] = {
 
 const char* const g_bgmArchives[2] = {"data4.qz7", "dataS_lh.qz7"};
 
+void InitBgmState() { g_bgmPlaying = 0; }
+
 int StopBgm() {
   if (g_bgmPlaying == 0) return 0;
   StopSound(kMusicSlot);

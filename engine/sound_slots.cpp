@@ -60,8 +60,6 @@ void FreeSoundData(int slot) {
   s.dataSize = 0;
 }
 
-void InitBgmState() { g_bgmPlaying = 0; }
-
 int InitDirectSound() {
   ShutdownSound();
   g_soundFlags |= kSoundEffectsOn;
