@@ -11,6 +11,7 @@ i32 g_frameStepState = 0;
 u16 g_frameInterval = 40;
 u32 g_nextTickMs = 0;
 u32 g_frameTicks = 0;
+u32 g_framesRun = 0;
 u16 g_lastHotButton = 0;
 
 namespace {
@@ -71,10 +72,4 @@ int RunFrame() {
   if (g_tasks.RunAll() == -1) return -1;
   PresentFrame(0);
   return 0;
-}
-
-int FrameStep() {
-  if (g_frameStepState == 0) return FirstFrame();
-  if (g_frameStepState == 1) return RunFrame();
-  return -1;
 }

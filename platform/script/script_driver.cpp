@@ -86,10 +86,10 @@ void ScriptDriver::PumpSystemEvents() {
   RunScript();
 }
 
+// The script is the only input, and repaints would count as frames: only closing comes through.
 bool ScriptDriver::KeepSystemEvent(const SDL_Event& event) {
   if (event.type == SDL_QUIT) return true;
-  return event.type == SDL_WINDOWEVENT &&
-         (event.window.event == SDL_WINDOWEVENT_CLOSE || event.window.event == SDL_WINDOWEVENT_EXPOSED);
+  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
 }
 
 void ScriptDriver::AfterWindowShown() {
@@ -97,6 +97,35 @@ void ScriptDriver::AfterWindowShown() {
   event.type = EventType::Activate;
   event.code = 1;
   Post(event);
+}
+
+bool ScriptDriver::CreateGameWindow(const WindowSpec& spec) {
+  if (!SdlBackend::CreateGameWindow(spec)) return false;
+  LogClientSize();
+  return true;
+}
+
+bool ScriptDriver::ResizeGameClient(int width, int height) {
+  if (!SdlBackend::ResizeGameClient(width, height)) return false;
+  LogClientSize();
+  return true;
+}
+
+void ScriptDriver::SetGameFullscreen(bool on) {
+  const bool was = IsGameFullscreen();
+  SdlBackend::SetGameFullscreen(on);
+  if (was == IsGameFullscreen()) return;
+  if (IsGameFullscreen()) {
+    LogEvent("window fullscreen");
+  } else {
+    LogClientSize();
+  }
+}
+
+void ScriptDriver::LogClientSize() {
+  int width = 0, height = 0;
+  GetGameClientSize(&width, &height);
+  LogEvent("window " + std::to_string(width) + "x" + std::to_string(height));
 }
 
 // The window stays active: a minimised window is at once given back to the program.
@@ -208,8 +237,11 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       PostKey(line.key, line.op == ScriptOp::KeyDown);
       break;
     case ScriptOp::Press:
+      // Down for one frame: the next line runs once the key is up again.
       PostKey(line.key, true);
       releases_.push_back({frames_ + 1, ScriptOp::Press, line.key, 0, 0});
+      wait_ = Wait::Frames;
+      waitFrame_ = frames_ + 1;
       break;
     case ScriptOp::Mouse:
     case ScriptOp::Click:
@@ -222,6 +254,8 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       const bool right = line.op == ScriptOp::RightClick;
       PostButton(right, true, cursorX_, cursorY_);
       releases_.push_back({frames_ + 1, line.op, 0, cursorX_, cursorY_});
+      wait_ = Wait::Frames;
+      waitFrame_ = frames_ + 1;
       break;
     }
     case ScriptOp::Answer: {

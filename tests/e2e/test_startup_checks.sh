@@ -45,6 +45,7 @@ expect_status 0
 expect_log "now free space = 9MB"
 expect_log "msgbox type=0x80"
 expect_log "task 4"
+expect_log "window 640x480"
 KESTREL_FREE_MB=10 run_game kestrel2x "$dir" "wait frames 3
 quit"
 expect_status 0

@@ -70,7 +70,14 @@ class ScriptDriverTest : public ::testing::Test {
   }
 
   std::string LogPath() const { return dir_.Path("events.log"); }
-  std::vector<std::string> Log() const { return ReadLines(LogPath()); }
+  // The log without the window-size lines, which WindowSizeChangesAreLogged checks.
+  std::vector<std::string> Log() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : ReadLines(LogPath())) {
+      if (line.rfind("window ", 0) != 0) lines.push_back(line);
+    }
+    return lines;
+  }
 
   TempFolder dir_;
   EnvOverride video_, audio_;
@@ -99,7 +106,7 @@ TEST_F(ScriptDriverTest, WindowIsActiveAndTheClockIsVirtual) {
 }
 
 TEST_F(ScriptDriverTest, KeyEventsInOrder) {
-  Start("press a\nwait frames 1\nkey down alt\npress x\nwait frames 1\nkey up alt\nkey down f10\n", false);
+  Start("press a\nkey down alt\npress x\nkey up alt\nkey down f10\n", false);  // a press holds the script for its frame
   auto events = Drain();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_TRUE(Is(events[0], plat::EventType::KeyDown, 'A'));
@@ -132,7 +139,7 @@ TEST_F(ScriptDriverTest, WaitMsFollowsTheVirtualClock) {
 }
 
 TEST_F(ScriptDriverTest, MouseLinesInGamePixelsAtZoomTwo) {
-  plat::ScriptDriver& driver = Start("wait frames 1\nmouse 10 20\nclick 100 50\nwait frames 1\nrclick 1 2\n");
+  plat::ScriptDriver& driver = Start("wait frames 1\nmouse 10 20\nclick 100 50\nrclick 1 2\n");
   ASSERT_TRUE(driver.ResizeGameClient(1280, 960));
   Drain();
   Frame();
@@ -284,6 +291,16 @@ TEST_F(ScriptDriverTest, RunProgramRefusesAMalformedScript) {
   char* argv[] = {program, nullptr};
   EXPECT_EQ(plat::RunProgram(1, argv, &TinyProgram), 3);
   EXPECT_EQ(Log(), std::vector<std::string>{"script error 2: bogus line"});
+}
+
+TEST_F(ScriptDriverTest, WindowSizeChangesAreLogged) {
+  plat::ScriptDriver& driver = Start("wait frames 100\n");
+  EXPECT_FALSE(driver.ResizeGameClient(640, 480));  // no change, no line
+  EXPECT_TRUE(driver.ResizeGameClient(1920, 1440));
+  driver.SetGameFullscreen(true);
+  driver.SetGameFullscreen(false);
+  EXPECT_EQ(ReadLines(LogPath()),
+            (std::vector<std::string>{"window 640x480", "window 1920x1440", "window fullscreen", "window 1920x1440"}));
 }
 
 }  // namespace
