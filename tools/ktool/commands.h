@@ -31,6 +31,11 @@ int FrameToPng(const Args& args);
 int LzssPack(const Args& args);
 int LzssUnpack(const Args& args);
 
+// Save files: save check, save dump, save new.
+int CheckSave(const Args& args);
+int DumpSave(const Args& args);
+int NewSave(const Args& args);
+
 // A whole file ("-" for standard input), and writing to standard output.
 std::vector<u8> ReadInput(const std::string& path);
 void WriteOutput(const std::vector<u8>& bytes);
