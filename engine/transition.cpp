@@ -129,6 +129,7 @@ int RunTransition(const SurfaceDesc& surface, int kind, TransitionCallback befor
     for (;;) {
       if (!fastFinish) {
         PollInput();
+        ConsumeClickLatches();  // a click is seen by one poll
         if ((g_inputKeys & kFastFinishKeys) && stepsRun > 0) fastFinish = true;
       }
       if (!fastFinish && !IsFrameDue()) {
