@@ -41,7 +41,7 @@ std::size_t CopyBounded(char* destination, std::size_t capacity, std::string_vie
     if (n + width > capacity - 1) break;
     n += width;
   }
-  std::memcpy(destination, source.data(), n);
+  if (n > 0) std::memcpy(destination, source.data(), n);
   destination[n] = '\0';
   return n;
 }
