@@ -1,5 +1,6 @@
 // Stand-in until unit movement is built: the formation point is the leader's position moved by the
-// unit's formation offsets, without turning them with the leader's facing.
+// unit's formation offsets, without turning them with the leader's facing. The step toward a point
+// is the whole rule.
 #include "game/dungeon/formation.h"
 
 #include "game/state/records.h"
