@@ -35,6 +35,10 @@ int FrameToPng(const Args& args);
 int LzssPack(const Args& args);
 int LzssUnpack(const Args& args);
 
+// Save files: save check, save dump, save new.
+int CheckSave(const Args& args);
+int DumpSave(const Args& args);
+int NewSave(const Args& args);
 // Floors: the generated map of a floor or arena.
 int GenerateFloorMap(const Args& args);
 

@@ -1,6 +1,6 @@
 // ktool COMMAND ARGS...: lists and extracts archives, describes pictures and draws their frames to
-// PNG, packs and unpacks LZSS streams, and generates floors. Exit status 0, 1 on a failure (with a message on standard
-// error), 2 on a usage error.
+// PNG, packs and unpacks LZSS streams, checks, dumps and makes save files, and generates floors.
+// Exit status 0, 1 on a failure (with a message on standard error), 2 on a usage error.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -18,6 +18,9 @@ const Command kCommands[] = {
     {"png", "FILE FRAME OUT.png", 3, FrameToPng},
     {"lzss pack", "", 0, LzssPack},
     {"lzss unpack", "SIZE", 1, LzssUnpack},
+    {"save check", "FILE", 1, CheckSave},
+    {"save dump", "FILE", 1, DumpSave},
+    {"save new", "DIR --hero 0|1 --name NAME --slot 1|2|3", 7, NewSave},
     {"floor", "--dungeon D --floor F [--seed S] [--arena RIVAL] --out FILE [--png OUT.png]", -1, GenerateFloorMap},
 };
 
