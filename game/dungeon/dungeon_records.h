@@ -13,6 +13,7 @@ constexpr int kDungeonCount = 4;   // 0..2 the three dungeons, 3 the cave
 constexpr int kFloorRows = 24;
 constexpr int kExploredDungeons = 3;
 constexpr int kAreaCount = 3;
+constexpr int kKeyPointCount = 4;  // 0 start, 1 gate, 2 hub, 3 treasure
 
 struct MapCell {
   i8 height;
@@ -47,8 +48,8 @@ struct DungeonState {
   u8 dungeon;          // +0  0..3 (0 in a ranking battle)
   u8 reserved1;        // +1
   u16 floor;           // +2  0..23 (the rival in a ranking battle)
-  i16 keyX[4];         // +4
-  i16 keyY[4];         // +12
+  i16 keyX[kKeyPointCount];  // +4
+  i16 keyY[kKeyPointCount];  // +12
   u8 minimapMode;      // +20 0 none, 1 small, 2 large
   u8 viewFlags;        // +21 ViewFlag
   u16 enemiesLeft;     // +22

@@ -2,6 +2,6 @@
 #include "engine/edition.h"
 
 const EditionSettings g_edition = {
-    "Test window", "Test caption", "9.9T", {"DATA4.QZ7", nullptr, nullptr}, "refused", "Test option", "Test message",
-    "Test data select",
+    "Test window", "Test caption", "9.9T", {"DATA4.QZ7", nullptr, nullptr}, "refused", "data3.qz7",
+    "Test option", "Test message", "Test data select",
 };

@@ -4,10 +4,13 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/command_line.h"
 #include "engine/dialogs.h"
+#include "engine/archive.h"
 #include "engine/paths.h"
 #include "engine/sound.h"
 #include "engine/strings.h"
@@ -17,12 +20,29 @@
 #include "game/state/records.h"
 #include "platform/events.h"
 #include "platform/fake/fake_platform.h"
-#include "tests/platform/temp_folder.h"
+#include "tests/engine/archive_builder.h"
+#include "tests/engine/k12_builder.h"
 
 namespace {
 
 constexpr int kAddress = 1000, kWait = 1001, kMusic = 1002, kEffects = 1003, kBrighter = 1004, kConnect = 1005,
               kQuit = 1006, kExport = 1020;
+
+// A folder of the test's own as the program's folder, with the base's cursor picture that OK reloads.
+struct ProgramFolder {
+  ProgramFolder() {
+    const std::vector<u8> cursor = BuildK12({TestFrame{4, 1, std::vector<int>(4, 20), 0}});
+    WriteBytes(folder.path() / "data3.qz7",
+               ArchiveBytes(BuildTestArchive({{"Data3\\mati_curs.k12", std::string(cursor.begin(), cursor.end()), 1}})));
+  }
+  std::string Path(const std::string& name = "") const { return folder.path().string() + "/" + name; }
+  void Write(const std::string& name, const std::string& bytes) const { std::ofstream(Path(name), std::ios::binary) << bytes; }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  TempFolder folder{"kestrel_system_dialog"};
+};
 
 class SystemDialogTest : public ::testing::Test {
  protected:
@@ -36,6 +56,7 @@ class SystemDialogTest : public ::testing::Test {
     std::memset(g_playerName, 0, sizeof g_playerName);
   }
   void TearDown() override {
+    CloseArchive();
     g_programFolder = savedFolder_;
     SetFullscreen(nullptr, 0);
   }
@@ -51,7 +72,7 @@ class SystemDialogTest : public ::testing::Test {
   }
   void Press(int control) { Queue(plat::DialogActionKind::Press, control); }
 
-  TempFolder folder;
+  ProgramFolder folder;
   plat::FakePlatform fake;
 
  private:
