@@ -19,8 +19,8 @@ int ApplySystemOptions(u8 options) {
   SaveOptions(options);
   if (options & OPT_MUSIC) {
     if (PlayBgm(4, 1, 0) == -1) return -1;
-  } else {
-    StopBgm();
+  } else if (StopBgm() == -1) {
+    return -1;
   }
   if (options & OPT_SE) {
     g_soundFlags |= kSoundEffectsOn;
