@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/dialog_state.h"
+#include "platform/events.h"
 #include "platform/script/event_log.h"
 #include "platform/text.h"
 #include "platform/ui_thread.h"
@@ -354,6 +355,20 @@ void ApplyDialogAction(DialogHandle dialog, const DialogProc& procedure, const D
 void EndDialogForQuit(DialogHandle dialog, const DialogProc& procedure) {
   SendCloseEvent(dialog, procedure);
   ForceEndDialog(dialog);
+}
+
+bool AnswerDialogOnce(DialogHandle dialog, const DialogProc& procedure, const TakeDialogActionsFn& take) {
+  if (IsQuitQueued()) {
+    EndDialogForQuit(dialog, procedure);
+    return true;
+  }
+  if (DeliverPostedMessages(dialog, procedure)) return true;
+  std::vector<DialogAction> actions;
+  if (!take(DialogTemplateId(dialog), &actions)) return false;
+  for (const DialogAction& action : actions) {
+    if (!DialogEnded(dialog)) ApplyDialogAction(dialog, procedure, action);
+  }
+  return true;
 }
 
 void FinishUnansweredDialog(DialogHandle dialog, const DialogProc& procedure) {

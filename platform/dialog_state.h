@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -73,6 +74,11 @@ bool DeliverPostedMessages(DialogHandle dialog, const DialogProc& procedure);
 void ApplyDialogAction(DialogHandle dialog, const DialogProc& procedure, const DialogAction& action);
 // The program is quitting: the close box, then ended without a result.
 void EndDialogForQuit(DialogHandle dialog, const DialogProc& procedure);
+// One pass of a dialog answered without a window: a queued quit ends it; otherwise the messages
+// posted to it are delivered, or else the actions `take` gives for its template id are acted on.
+// False when there was nothing to do.
+using TakeDialogActionsFn = std::function<bool(int templateId, std::vector<DialogAction>* out)>;
+bool AnswerDialogOnce(DialogHandle dialog, const DialogProc& procedure, const TakeDialogActionsFn& take);
 // A dialog that nobody answers: Enter, then the close box, then ended without a result.
 void FinishUnansweredDialog(DialogHandle dialog, const DialogProc& procedure);
 

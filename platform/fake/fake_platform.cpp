@@ -180,23 +180,12 @@ BoxAnswer FakePlatform::ShowMessageBox(int typeCode, const std::string& textUtf8
 }
 
 void FakePlatform::RunModalDialog(DialogHandle dialog, const DialogProc& procedure) {
-  const int templateId = DialogTemplateId(dialog);
+  const auto take = [this](int templateId, std::vector<DialogAction>* out) { return TakeDialogActions(templateId, out); };
   SendInitEvent(dialog, procedure);
   while (!DialogEnded(dialog)) {
     RunUiRequests();
-    if (IsQuitQueued()) {
-      EndDialogForQuit(dialog, procedure);
-      break;
-    }
-    if (DeliverPostedMessages(dialog, procedure)) continue;
-    std::vector<DialogAction> actions;
-    if (TakeDialogActions(templateId, &actions)) {
-      for (const DialogAction& action : actions) {
-        if (!DialogEnded(dialog)) ApplyDialogAction(dialog, procedure, action);
-      }
-      continue;
-    }
-    if (onDialogIdle && onDialogIdle(dialog, templateId)) continue;
+    if (AnswerDialogOnce(dialog, procedure, take)) continue;
+    if (onDialogIdle && onDialogIdle(dialog, DialogTemplateId(dialog))) continue;
     FinishUnansweredDialog(dialog, procedure);
   }
 }

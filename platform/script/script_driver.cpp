@@ -367,23 +367,12 @@ bool ScriptDriver::TakeDialogActions(int templateId, std::vector<DialogAction>* 
 }
 
 void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedure) {
-  const int templateId = DialogTemplateId(dialog);
+  const auto take = [this](int templateId, std::vector<DialogAction>* out) { return TakeDialogActions(templateId, out); };
   SendInitEvent(dialog, procedure);
   while (!DialogEnded(dialog)) {
     RunUiRequests();
     RunScript();
-    if (IsQuitQueued()) {
-      EndDialogForQuit(dialog, procedure);
-      break;
-    }
-    if (DeliverPostedMessages(dialog, procedure)) continue;
-    std::vector<DialogAction> actions;
-    if (TakeDialogActions(templateId, &actions)) {
-      for (const DialogAction& action : actions) {
-        if (!DialogEnded(dialog)) ApplyDialogAction(dialog, procedure, action);
-      }
-      continue;
-    }
+    if (AnswerDialogOnce(dialog, procedure, take)) continue;
     if (wait_ != Wait::Ms) {
       FinishUnansweredDialog(dialog, procedure);
       break;

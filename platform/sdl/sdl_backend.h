@@ -75,6 +75,8 @@ class SdlBackend : public Backend {
   // it (or a quit) posts Close, which ends the dialogs.
   void PumpDialogEvents();
   void PostCloseOnce();
+  // True for the event that WakeUp pushed, which is then taken.
+  bool TakeWakeEvent(const SDL_Event& event);
   // Shows the last picture again (the game window while a dialog is up).
   void RepaintGameWindow();
   void ShowPicture();

@@ -43,11 +43,7 @@ void SdlBackend::PumpDialogEvents() {
   const Uint32 gameWindow = window_ ? SDL_GetWindowID(window_) : 0;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    const Uint32 wakeType = wakeEventType_.load();
-    if (wakeType != 0 && event.type == wakeType) {
-      wakePending_.store(false);
-      continue;
-    }
+    if (TakeWakeEvent(event)) continue;
     if (event.type == SDL_QUIT) {
       PostCloseOnce();
       continue;

@@ -29,13 +29,16 @@ void SdlBackend::PumpSystemEvents() {
   bool closePosted = false;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    const Uint32 wakeType = wakeEventType_.load();
-    if (wakeType != 0 && event.type == wakeType) {
-      wakePending_.store(false);
-      continue;
-    }
+    if (TakeWakeEvent(event)) continue;
     if (KeepSystemEvent(event)) TranslateEvent(event, &closePosted);
   }
+}
+
+bool SdlBackend::TakeWakeEvent(const SDL_Event& event) {
+  const Uint32 wakeType = wakeEventType_.load();
+  if (wakeType == 0 || event.type != wakeType) return false;
+  wakePending_.store(false);
+  return true;
 }
 
 void SdlBackend::WaitSystemEvent(int timeoutMs) {
