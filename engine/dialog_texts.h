@@ -2,7 +2,7 @@
 #pragma once
 
 // The makers' line of the OPTION and SYSTEM dialogs.
-inline constexpr const char* kMakersLine = "制作：Kestrel 開発チーム";
+inline constexpr const char* kMakersLine = "Kestrelmoor Lumenhold 開発チーム";
 // Asked when Ctrl is held on OK of the OPTION dialog.
 inline constexpr const char* kFullScreenQuestion =
     "＜裏技起動＞\nフルスクリーンで起動しますか？\n（対応していないモニタもあります）";

@@ -1,4 +1,4 @@
-#include "platform/sdl/dialog_font.h"
+#include "platform/sdl/dialog_atlas.h"
 
 #include <fontconfig/fontconfig.h>
 #include <imgui.h>

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <imgui.h>
-
 namespace plat {
 
 constexpr float kDialogFontPixels = 16.0f;
@@ -21,9 +19,5 @@ std::string FindJapaneseFontFile();
 
 // The characters (Unicode code points) of UTF-8 text; malformed bytes are skipped.
 void CollectCodePoints(const std::string& utf8, std::set<unsigned>* out);
-
-// Rebuilds the atlas with the dialog font and the given characters besides the base set; false when
-// the atlas could not be built. The ranges are kept in *ranges, which must live as long as the atlas.
-bool BuildDialogFontAtlas(ImFontAtlas* atlas, const std::set<unsigned>& codePoints, ImVector<ImWchar>* ranges);
 
 }  // namespace plat

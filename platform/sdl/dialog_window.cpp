@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/sdl/dialog_font.h"
+#include "platform/sdl/dialog_atlas.h"
 #include "platform/sdl/dialog_text.h"
 
 namespace plat {

@@ -8,7 +8,7 @@
 
 #include "platform/dialog_state.h"
 #include "platform/message_box_dialog.h"
-#include "platform/sdl/dialog_font.h"
+#include "platform/sdl/dialog_atlas.h"
 #include "platform/sdl/dialog_text.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
