@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/msgbox.h"
+#include "platform/script.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -51,6 +53,8 @@ class Backend {
   virtual void NoteTask(int id, const char* name) {}
   // The program is about to return this exit code.
   virtual void NoteExit(int code) {}
+  // Scripted dialog actions (see plat::TakeDialogActions).
+  virtual bool TakeDialogActions(int templateId, std::vector<DialogAction>* out) { return false; }
 };
 
 // The backend in use; RunProgram installs one, tests install their fake.

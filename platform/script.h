@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -12,5 +13,20 @@ void LogEvent(const std::string& line);
 // The callback now installed as the frame task with this id (name "none" when it was removed).
 // The script's `wait task` lines watch id 5; the log records the changes of ids 4 and 5.
 void NoteTask(int id, const char* name);
+
+// One scripted step on a dialog, given by the dialog's template id and a control id.
+enum class DialogActionKind { Press, Check, Text, Close };
+struct DialogAction {
+  int templateId = 0;
+  DialogActionKind kind = DialogActionKind::Press;
+  int control = 0;   // Press, Check, Text
+  bool on = false;   // Check: the new state of the box
+  std::string text;  // Text: the new text, UTF-8 as the script gives it
+};
+
+// Takes the scripted actions for the dialog with this template id: the consecutive dialog actions
+// with that id at the head of the answer queue, in order. Answers false (and takes nothing) when the
+// head of the queue is not such an action. Outside script mode the queue is always empty.
+bool TakeDialogActions(int templateId, std::vector<DialogAction>* out);
 
 }  // namespace plat

@@ -1,0 +1,28 @@
+// The event log of a scripted run: one line per event, written through at once.
+#pragma once
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace plat {
+
+class EventLog {
+ public:
+  // An empty path or a file that cannot be created logs to the standard error stream.
+  explicit EventLog(const std::string& path);
+  ~EventLog();
+  EventLog(const EventLog&) = delete;
+  EventLog& operator=(const EventLog&) = delete;
+
+  void Write(const std::string& line);
+
+ private:
+  std::mutex mutex_;
+  std::FILE* file_ = stderr;
+};
+
+// A text for a log line: `"` and `\` are escaped with `\`, a line break is written as \n.
+std::string QuoteForLog(const std::string& text);
+
+}  // namespace plat

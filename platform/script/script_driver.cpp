@@ -1,0 +1,353 @@
+#include "platform/script/script_driver.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/bmp.h"
+#include "platform/events.h"
+#include "platform/input.h"
+#include "platform/keys.h"
+#include "platform/real_clock.h"
+#include "platform/ui_thread.h"
+
+namespace plat {
+namespace {
+
+const char* AnswerWord(BoxAnswer answer) {
+  switch (answer) {
+    case BoxAnswer::Ok: return "ok";
+    case BoxAnswer::Cancel: return "cancel";
+    case BoxAnswer::Yes: return "yes";
+    case BoxAnswer::No: return "no";
+    default: return "closed";
+  }
+}
+
+bool BoxHasButton(int typeCode, BoxAnswer answer) {
+  switch (typeCode & 0x0F) {
+    case 1: return answer == BoxAnswer::Yes || answer == BoxAnswer::No;
+    case 2: return answer == BoxAnswer::Ok || answer == BoxAnswer::Cancel;
+    case 3: return answer == BoxAnswer::Yes || answer == BoxAnswer::No || answer == BoxAnswer::Cancel;
+    default: return answer == BoxAnswer::Ok;
+  }
+}
+
+void Post(const Event& event) { PostEvent(event); }
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(std::vector<ScriptLine> lines, std::unique_ptr<EventLog> log)
+    : lines_(std::move(lines)), log_(std::move(log)) {
+  softwareRenderer_ = true;
+}
+
+std::unique_ptr<ScriptDriver> ScriptDriver::Load(const std::string& scriptPath, const std::string& logPath) {
+  auto log = std::make_unique<EventLog>(logPath);
+  std::ifstream in(scriptPath, std::ios::binary);
+  if (!in) {
+    log->Write("script error 0: cannot read " + scriptPath);
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<ScriptLine> lines;
+  ScriptError error;
+  if (!ParseScript(text.str(), &lines, &error)) {
+    log->Write("script error " + std::to_string(error.number) + ": " + error.text);
+    return nullptr;
+  }
+  return std::make_unique<ScriptDriver>(std::move(lines), std::move(log));
+}
+
+// The clock: only sleeping on the UI thread moves it; other threads sleep for real.
+std::uint32_t ScriptDriver::NowMs() { return clock_.load(); }
+
+void ScriptDriver::SleepMs(std::uint32_t ms) {
+  if (OnUiThread()) {
+    clock_.fetch_add(ms);
+  } else {
+    RealSleepMs(ms);
+  }
+}
+
+void ScriptDriver::WaitSystemEvent(int timeoutMs) {
+  // Waiting for an event is time passing too; the real wait is kept short for other threads' posts.
+  if (timeoutMs > 0) clock_.fetch_add(static_cast<std::uint32_t>(timeoutMs));
+  SdlBackend::WaitSystemEvent(1);
+}
+
+void ScriptDriver::PumpSystemEvents() {
+  SdlBackend::PumpSystemEvents();
+  RunScript();
+}
+
+bool ScriptDriver::KeepSystemEvent(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) return true;
+  return event.type == SDL_WINDOWEVENT &&
+         (event.window.event == SDL_WINDOWEVENT_CLOSE || event.window.event == SDL_WINDOWEVENT_EXPOSED);
+}
+
+void ScriptDriver::AfterWindowShown() {
+  Event event;
+  event.type = EventType::Activate;
+  event.code = 1;
+  Post(event);
+}
+
+// The window stays active: a minimised window is at once given back to the program.
+void ScriptDriver::MinimiseGameWindow() { AfterWindowShown(); }
+
+void ScriptDriver::GetCursorClientPos(int* x, int* y) {
+  *x = cursorX_;
+  *y = cursorY_;
+}
+
+void ScriptDriver::PresentFrame8(const std::uint8_t* pixels, int width, int height, int pitch,
+                                 const Rgb* palette, float scale) {
+  SdlBackend::PresentFrame8(pixels, width, height, pitch, palette, scale);
+  if (width > 0 && height > 0 && pitch >= width) {
+    shotWidth_ = width;
+    shotHeight_ = height;
+    picture_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+      std::copy_n(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch), width,
+                  picture_.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    }
+    std::copy_n(palette, 256, palette_.begin());
+  }
+  AfterFrame();
+}
+
+void ScriptDriver::AfterFrame() {
+  ++frames_;
+  std::vector<Release> due;
+  for (auto it = releases_.begin(); it != releases_.end();) {
+    if (it->frame <= frames_) {
+      due.push_back(*it);
+      it = releases_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (const Release& release : due) {
+    if (release.op == ScriptOp::Press) {
+      PostKey(release.key, false);
+    } else {
+      PostButton(release.op == ScriptOp::RightClick, false, release.x, release.y);
+    }
+  }
+  RunScript();
+  if (exhausted_ && frames_ - exhaustedFrame_ >= kFramesAfterScriptEnd) {
+    LogEvent("script exhausted");
+    Fail();
+  }
+}
+
+void ScriptDriver::RunScript() {
+  if (running_) return;
+  running_ = true;
+  for (;;) {
+    if (wait_ != Wait::None) {
+      if (!WaitIsOver()) break;
+      wait_ = Wait::None;
+    }
+    if (next_ >= lines_.size()) {
+      if (!exhausted_) {
+        exhausted_ = true;
+        exhaustedFrame_ = frames_;
+      }
+      break;
+    }
+    Execute(lines_[next_++]);
+  }
+  running_ = false;
+}
+
+bool ScriptDriver::WaitIsOver() {
+  switch (wait_) {
+    case Wait::Frames:
+      return frames_ >= waitFrame_;
+    case Wait::Ms:
+      return clock_.load() - waitStartMs_ >= waitCount_;
+    case Wait::Task:
+      if (task5_ == waitTask_) return true;
+      if (frames_ - waitFrame_ >= waitCount_) {
+        LogEvent("wait task " + waitTask_ + " failed");
+        Fail();
+      }
+      return false;
+    default:
+      return true;
+  }
+}
+
+void ScriptDriver::Execute(const ScriptLine& line) {
+  switch (line.op) {
+    case ScriptOp::WaitFrames:
+      wait_ = Wait::Frames;
+      waitFrame_ = frames_ + line.count;
+      break;
+    case ScriptOp::WaitMs:
+      wait_ = Wait::Ms;
+      waitStartMs_ = clock_.load();
+      waitCount_ = line.count;
+      break;
+    case ScriptOp::WaitTask:
+      wait_ = Wait::Task;
+      waitTask_ = line.name;
+      waitFrame_ = frames_;
+      waitCount_ = line.count;
+      break;
+    case ScriptOp::KeyDown:
+    case ScriptOp::KeyUp:
+      PostKey(line.key, line.op == ScriptOp::KeyDown);
+      break;
+    case ScriptOp::Press:
+      PostKey(line.key, true);
+      releases_.push_back({frames_ + 1, ScriptOp::Press, line.key, 0, 0});
+      break;
+    case ScriptOp::Mouse:
+    case ScriptOp::Click:
+    case ScriptOp::RightClick: {
+      int width = 640, height = 480;
+      GetGameClientSize(&width, &height);
+      const int zoom = std::max(1, width / 640);
+      MoveCursor(line.x * zoom, line.y * zoom);
+      if (line.op == ScriptOp::Mouse) break;
+      const bool right = line.op == ScriptOp::RightClick;
+      PostButton(right, true, cursorX_, cursorY_);
+      releases_.push_back({frames_ + 1, line.op, 0, cursorX_, cursorY_});
+      break;
+    }
+    case ScriptOp::Answer: {
+      Reply reply;
+      reply.answer = line.answer;
+      reply.text = AnswerWord(line.answer);
+      replies_.push_back(reply);
+      break;
+    }
+    case ScriptOp::Dialog: {
+      Reply reply;
+      reply.isAnswer = false;
+      reply.action = line.dialog;
+      reply.text = line.text;
+      replies_.push_back(reply);
+      break;
+    }
+    case ScriptOp::Screenshot:
+      WriteScreenshot(line.name);
+      break;
+    case ScriptOp::Quit: {
+      Event event;
+      event.type = EventType::Close;
+      Post(event);
+      break;
+    }
+  }
+}
+
+void ScriptDriver::PostKey(int key, bool down) {
+  Event event;
+  event.key = key;
+  NoteKeyHeld(key, down);
+  if (down) {
+    if (key == kKeyAlt) altDown_ = true;
+    event.type = altDown_ || key == kKeyF10 ? EventType::SysKeyDown : EventType::KeyDown;
+  } else {
+    if (key == kKeyAlt) altDown_ = false;
+    event.type = EventType::KeyUp;
+  }
+  Post(event);
+}
+
+void ScriptDriver::PostButton(bool right, bool down, int x, int y) {
+  const int bit = right ? 2 : 1;
+  buttons_ = down ? (buttons_ | bit) : (buttons_ & ~bit);
+  NoteKeyHeld(right ? kKeyRButton : kKeyLButton, down);
+  Event event;
+  event.type = right ? (down ? EventType::RButtonDown : EventType::RButtonUp)
+                     : (down ? EventType::LButtonDown : EventType::LButtonUp);
+  event.x = x;
+  event.y = y;
+  Post(event);
+}
+
+void ScriptDriver::MoveCursor(int x, int y) {
+  cursorX_ = x;
+  cursorY_ = y;
+  Event event;
+  event.type = EventType::MouseMove;
+  event.x = x;
+  event.y = y;
+  event.buttons = buttons_;
+  Post(event);
+}
+
+void ScriptDriver::WriteScreenshot(const std::string& path) {
+  bool written = false;
+  if (!picture_.empty()) {
+    const std::vector<std::uint8_t> file =
+        EncodeBmp8(picture_.data(), shotWidth_, shotHeight_, shotWidth_, palette_.data());
+    if (std::FILE* out = std::fopen(path.c_str(), "wb")) {
+      written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
+      written = std::fclose(out) == 0 && written;
+    }
+  }
+  if (!written) LogEvent("screenshot " + path + " failed");
+}
+
+BoxAnswer ScriptDriver::ShowMessageBox(int typeCode, const std::string& textUtf8,
+                                       const std::string& captionUtf8) {
+  RunScript();
+  char type[16];
+  std::snprintf(type, sizeof type, "0x%02x", typeCode & 0xFF);
+  const std::string box =
+      std::string("msgbox type=") + type + " caption=" + QuoteForLog(captionUtf8) + " text=" + QuoteForLog(textUtf8);
+  if (replies_.empty() || !replies_.front().isAnswer) {
+    LogEvent(box);
+    LogEvent("no answer");
+    Fail();
+  }
+  BoxAnswer answer = replies_.front().answer;
+  replies_.pop_front();
+  if (!BoxHasButton(typeCode, answer)) answer = BoxAnswer::Closed;
+  LogEvent(box + " answer=" + AnswerWord(answer));
+  return answer;
+}
+
+bool ScriptDriver::TakeDialogActions(int templateId, std::vector<DialogAction>* out) {
+  RunScript();
+  bool taken = false;
+  while (!replies_.empty() && !replies_.front().isAnswer && replies_.front().action.templateId == templateId) {
+    out->push_back(replies_.front().action);
+    replies_.pop_front();
+    taken = true;
+  }
+  return taken;
+}
+
+void ScriptDriver::LogEvent(const std::string& line) { log_->Write(line); }
+
+void ScriptDriver::NoteTask(int id, const char* name) {
+  std::string* current = id == 4 ? &task4_ : id == 5 ? &task5_ : nullptr;
+  if (!current || *current == name) return;
+  *current = name;
+  LogEvent("task " + std::to_string(id) + " " + *current);
+}
+
+void ScriptDriver::NoteExit(int code) {
+  for (const Reply& reply : replies_) LogEvent("unused answer " + reply.text);
+  replies_.clear();
+  LogEvent("exit " + std::to_string(code));
+}
+
+// The log is written through line by line, so nothing is lost; the instance lock goes with the
+// process. Nothing else is torn down: other threads may still be running.
+void ScriptDriver::Fail() { std::_Exit(kScriptFailureStatus); }
+
+}  // namespace plat

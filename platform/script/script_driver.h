@@ -1,0 +1,107 @@
+// The scripted headless driver: the SDL backend (run with SDL's dummy drivers in tests) with a
+// virtual millisecond clock, a window that is always active, input and answers taken from a script,
+// and an event log.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/script/event_log.h"
+#include "platform/script/script_parser.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace plat {
+
+constexpr std::uint32_t kScriptClockStart = 0x10000;
+constexpr std::uint64_t kFramesAfterScriptEnd = 3000;
+constexpr int kScriptFailureStatus = 3;
+
+class ScriptDriver : public SdlBackend {
+ public:
+  ScriptDriver(std::vector<ScriptLine> lines, std::unique_ptr<EventLog> log);
+  // Reads the script and opens the log (empty path: standard error). On an unreadable or malformed
+  // script the error is logged and the answer is null.
+  static std::unique_ptr<ScriptDriver> Load(const std::string& scriptPath, const std::string& logPath);
+
+  std::uint32_t NowMs() override;
+  void SleepMs(std::uint32_t ms) override;
+  void PumpSystemEvents() override;
+  void WaitSystemEvent(int timeoutMs) override;
+  void MinimiseGameWindow() override;
+  void PresentFrame8(const std::uint8_t* pixels, int width, int height, int pitch, const Rgb* palette,
+                     float scale) override;
+  void GetCursorClientPos(int* x, int* y) override;
+  BoxAnswer ShowMessageBox(int typeCode, const std::string& textUtf8,
+                           const std::string& captionUtf8) override;
+
+  bool ScriptMode() override { return true; }
+  void LogEvent(const std::string& line) override;
+  void NoteTask(int id, const char* name) override;
+  void NoteExit(int code) override;
+  bool TakeDialogActions(int templateId, std::vector<DialogAction>* out) override;
+
+ protected:
+  bool KeepSystemEvent(const SDL_Event& event) override;
+  void AfterWindowShown() override;
+
+ private:
+  enum class Wait { None, Frames, Ms, Task };
+  // An `answer` or `dialog` line waiting to be taken.
+  struct Reply {
+    bool isAnswer = true;
+    BoxAnswer answer = BoxAnswer::Ok;
+    DialogAction action;
+    std::string text;  // for the log
+  };
+  // The second half of a `press` or a click, due after the next frame.
+  struct Release {
+    std::uint64_t frame = 0;
+    ScriptOp op = ScriptOp::Press;
+    int key = 0;
+    int x = 0, y = 0;
+  };
+
+  // Executes lines until a wait is not yet satisfied or the script ends.
+  void RunScript();
+  bool WaitIsOver();
+  void Execute(const ScriptLine& line);
+  void AfterFrame();
+  void PostKey(int key, bool down);
+  void PostButton(bool right, bool down, int x, int y);
+  void MoveCursor(int x, int y);
+  void WriteScreenshot(const std::string& path);
+  [[noreturn]] void Fail();
+
+  std::vector<ScriptLine> lines_;
+  std::size_t next_ = 0;
+  std::unique_ptr<EventLog> log_;
+  std::atomic<std::uint32_t> clock_{kScriptClockStart};
+  std::uint64_t frames_ = 0;
+  bool running_ = false;
+
+  Wait wait_ = Wait::None;
+  std::uint64_t waitFrame_ = 0;  // Frames: the frame count to reach; Task: the frame it began
+  std::uint32_t waitStartMs_ = 0;
+  std::uint32_t waitCount_ = 0;  // Ms: milliseconds; Task: frames allowed
+  std::string waitTask_;
+  bool exhausted_ = false;
+  std::uint64_t exhaustedFrame_ = 0;
+
+  std::deque<Reply> replies_;
+  std::vector<Release> releases_;
+  std::string task4_ = "none", task5_ = "none";
+  int cursorX_ = 0, cursorY_ = 0;
+  int buttons_ = 0;
+  bool altDown_ = false;
+
+  std::vector<std::uint8_t> picture_;
+  int shotWidth_ = 0, shotHeight_ = 0;
+  std::array<Rgb, 256> palette_{};
+};
+
+}  // namespace plat

@@ -1,0 +1,56 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/real_clock.h"
+
+namespace plat {
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend() {
+  DestroyGameWindow();
+  if (videoReady_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  SDL_Quit();
+}
+
+std::uint32_t SdlBackend::NowMs() { return RealNowMs(); }
+
+void SdlBackend::SleepMs(std::uint32_t ms) { RealSleepMs(ms); }
+
+bool SdlBackend::EnsureVideo() {
+  if (videoReady_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+    return false;
+  }
+  videoReady_ = true;
+  const Uint32 type = SDL_RegisterEvents(1);
+  if (type != static_cast<Uint32>(-1)) wakeEventType_.store(type);
+  return true;
+}
+
+void SdlBackend::GetScreenSize(int* width, int* height) {
+  SDL_DisplayMode mode;
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (EnsureVideo() && SDL_GetDesktopDisplayMode(display < 0 ? 0 : display, &mode) == 0) {
+    *width = mode.w;
+    *height = mode.h;
+    return;
+  }
+  *width = 1920;
+  *height = 1080;
+}
+
+int SdlBackend::DisplayBitsPerPixel() {
+  SDL_DisplayMode mode;
+  if (videoReady_ && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    const int bits = SDL_BITSPERPIXEL(mode.format);
+    return bits == 24 ? 32 : bits;
+  }
+  return 32;
+}
+
+}  // namespace plat

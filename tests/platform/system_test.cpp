@@ -1,0 +1,118 @@
+#include "platform/system.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "env_override.h"
+#include "temp_folder.h"
+
+namespace {
+
+const char kLockName[] = "hTLKKestrel_test";
+
+// Started with KESTREL_TEST_HOLD_LOCK naming a folder, this test program only takes the instance lock,
+// reports in the file "ready" of that folder, holds the lock until the file "release" appears there
+// and exits.
+struct LockHolder {
+  LockHolder() {
+    const char* folder = std::getenv("KESTREL_TEST_HOLD_LOCK");
+    if (!folder) return;
+    const bool held = plat::AcquireInstanceLock(kLockName);
+    std::ofstream(std::string(folder) + "/ready") << (held ? "held" : "refused");
+    for (int i = 0; i < 1000 && !std::filesystem::exists(std::string(folder) + "/release"); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::_Exit(0);
+  }
+} g_lockHolder;
+
+template <typename Condition>
+bool WaitFor(Condition condition) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+TEST(InstanceLockTest, HeldByThisProcess) {
+  TempFolder dir;
+  EnvOverride lockDir("KESTREL_LOCK_DIR", dir.Path().c_str());
+  EXPECT_FALSE(plat::IsInstanceLockHeld(kLockName));
+  ASSERT_TRUE(plat::AcquireInstanceLock(kLockName));
+  EXPECT_TRUE(plat::AcquireInstanceLock(kLockName));
+  EXPECT_TRUE(std::filesystem::exists(dir.Path(std::string(kLockName) + ".lock")));
+  // The probe uses a handle of its own, so it sees this process's lock as any other process would.
+  EXPECT_TRUE(plat::IsInstanceLockHeld(kLockName));
+  EXPECT_TRUE(plat::IsInstanceLockHeld(kLockName));
+  plat::ReleaseInstanceLock();
+  EXPECT_FALSE(plat::IsInstanceLockHeld(kLockName));
+  plat::ReleaseInstanceLock();
+}
+
+TEST(InstanceLockTest, AnotherProcessHoldsIt) {
+  TempFolder dir;
+  EnvOverride lockDir("KESTREL_LOCK_DIR", dir.Path().c_str());
+  {
+    EnvOverride hold("KESTREL_TEST_HOLD_LOCK", dir.Path().c_str());
+    ASSERT_TRUE(plat::StartProgram("/proc/self/exe", dir.Path()));
+  }
+  ASSERT_TRUE(WaitFor([&] { return dir.Read("ready") == "held"; }));
+  EXPECT_TRUE(plat::IsInstanceLockHeld(kLockName));
+  EXPECT_FALSE(plat::AcquireInstanceLock(kLockName));
+  dir.Write("release", "");
+  ASSERT_TRUE(WaitFor([] { return !plat::IsInstanceLockHeld(kLockName); }));
+  EXPECT_TRUE(plat::AcquireInstanceLock(kLockName));
+  plat::ReleaseInstanceLock();
+}
+
+void WriteProgram(const TempFolder& dir, const std::string& name, const std::string& body) {
+  dir.Write(name, "#!/bin/sh\n" + body + "\n");
+  std::filesystem::permissions(dir.Path(name), std::filesystem::perms::owner_all);
+}
+
+TEST(StartProgramTest, RunsInTheWorkingFolderWithoutAShell) {
+  TempFolder dir;
+  WriteProgram(dir, "Game.sh", "pwd > report; echo \"$#\" >> report; mv report started");
+  dir.Write("work/x", "");
+  ASSERT_TRUE(plat::StartProgram(dir.Path("game.SH"), dir.Path("Work")));
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(dir.Path("work/started")); }));
+  EXPECT_EQ(dir.Read("work/started"),
+            std::filesystem::canonical(dir.Path("work")).string() + "\n0\n");
+}
+
+TEST(StartProgramTest, FailsWhenTheProgramCannotStart) {
+  TempFolder dir;
+  dir.Write("not_executable", "#!/bin/sh\n");
+  EXPECT_FALSE(plat::StartProgram(dir.Path("missing"), dir.Path()));
+  EXPECT_FALSE(plat::StartProgram(dir.Path("not_executable"), dir.Path()));
+  WriteProgram(dir, "ok.sh", "true");
+  EXPECT_FALSE(plat::StartProgram(dir.Path("ok.sh"), dir.Path("no_such_folder")));
+}
+
+TEST(OpenWithAssociatedProgramTest, PassesTheAddressAsOneArgument) {
+  TempFolder dir;
+  WriteProgram(dir, "xdg-open",
+               "cd \"$(dirname \"$0\")\"; printf '%s|%s' \"$#\" \"$1\" > report; mv report opened");
+  EnvOverride searchPath("PATH", (dir.Path() + ":/usr/bin:/bin").c_str());
+  const std::string address = "http://example.invalid/a b;touch injected'$(touch x)";
+  ASSERT_TRUE(plat::OpenWithAssociatedProgram(address));
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(dir.Path("opened")); }));
+  EXPECT_EQ(dir.Read("opened"), "1|" + address);
+  EXPECT_FALSE(std::filesystem::exists("injected"));
+}
+
+TEST(EnvironmentTest, UnsetIsEmpty) {
+  EnvOverride set("KESTREL_TEST_VALUE", "abc");
+  EXPECT_EQ(plat::GetEnvironment("KESTREL_TEST_VALUE"), "abc");
+  EnvOverride unset("KESTREL_TEST_VALUE", nullptr);
+  EXPECT_EQ(plat::GetEnvironment("KESTREL_TEST_VALUE"), "");
+}
+
+}  // namespace
