@@ -31,3 +31,9 @@ int FirstFrame() {
   return 0;
 }
 
+
+int FrameStep() {
+  if (g_frameStepState == 0) return FirstFrame();
+  if (g_frameStepState == 1) return RunFrame();
+  return -1;
+}

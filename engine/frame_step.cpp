@@ -73,9 +73,3 @@ int RunFrame() {
   PresentFrame(0);
   return 0;
 }
-
-int FrameStep() {
-  if (g_frameStepState == 0) return FirstFrame();
-  if (g_frameStepState == 1) return RunFrame();
-  return -1;
-}

@@ -1,4 +1,5 @@
-// The frame step and its fixed-interval timer.
+// The frame step and its fixed-interval timer. FrameStep and FirstFrame belong to the program's
+// spine (first_frame.cpp), since the first frame queues the title scene.
 #pragma once
 
 #include "engine/types.h"

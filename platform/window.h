@@ -23,7 +23,8 @@ void DestroyGameWindow();
 bool HasGameWindow();
 void ShowGameWindow();
 void MinimiseGameWindow();
-// Full screen is a desktop-sized window that shows the 640x480 picture scaled to fit.
+// Full screen is a desktop-sized window that shows the 640x480 picture scaled to fit. Meanwhile the
+// picture is the client area: its size is the client size, and mouse positions are in its pixels.
 void SetGameFullscreen(bool on);
 bool IsGameFullscreen();
 // Changes the client area to width x height, keeping the window's centre (left and top edges at 0 or

@@ -86,10 +86,10 @@ void ScriptDriver::PumpSystemEvents() {
   RunScript();
 }
 
+// The script is the only input, and repaints would count as frames: only closing comes through.
 bool ScriptDriver::KeepSystemEvent(const SDL_Event& event) {
   if (event.type == SDL_QUIT) return true;
-  return event.type == SDL_WINDOWEVENT &&
-         (event.window.event == SDL_WINDOWEVENT_CLOSE || event.window.event == SDL_WINDOWEVENT_EXPOSED);
+  return event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
 }
 
 void ScriptDriver::AfterWindowShown() {
