@@ -1,0 +1,18 @@
+#include "engine/random.h"
+#include "game/dungeon/dungeon_records.h"
+#include "game/dungeon/map_probes.h"
+#include "game/dungeon/traps.h"
+
+void ScatterTraps(int count) {
+  const UnitRecord& hero = g_units[kHeroUnit];
+  for (int i = 0; i < count; ++i) {
+    i32 x = 0;
+    i32 y = 0;
+    const int cell = FindRandomFreeCell(&x, &y, hero.x, hero.y, 12);
+    if (cell < 0) return;
+    int type = g_random.Mod(6) + 1;
+    while (type >= 4 && g_random.Mod(100) < 30) type = g_random.Mod(6) + 1;
+    MapCell& c = g_map[cell];
+    c.flags = static_cast<u8>((c.flags & ~CELL_TRAP_MASK) | (type << 5));
+  }
+}

@@ -1,0 +1,9 @@
+#include "game/dungeon/treasure_state.h"
+
+#include "game/dungeon/dungeon_records.h"
+#include "game/dungeon/floor_tables.h"
+
+void ResetTreasureState() {
+  for (int d = 0; d < kDungeonCount; ++d)
+    for (int f = 0; f < kFloorRows; ++f) g_treasureState[d][f] = TreasureState{g_floorTreasures[d][f].kind, 0};
+}

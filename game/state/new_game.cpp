@@ -1,0 +1,90 @@
+#include "game/state/new_game.h"
+
+#include <cstring>
+
+#include "engine/now_ms.h"
+#include "engine/strings.h"
+#include "game/dungeon/dungeon_records.h"
+#include "game/dungeon/rival_stats.h"
+#include "game/state/armoury.h"
+#include "game/state/game_tables.h"
+#include "game/state/recruits.h"
+#include "game/state/records.h"
+#include "game/state/teams.h"
+#include "game/state/unit_slots.h"
+#include "game/state/weapons.h"
+
+void ResetGameState(int slot) {
+  g_playerTeam = 0;
+  g_playTimeAnchor = GetNowMs();
+  std::memset(&g_progress, 0, sizeof g_progress);
+  std::memset(g_units, 0, sizeof g_units);
+  std::memset(g_teams, 0, sizeof g_teams);
+  std::memset(g_armoury, 0, sizeof g_armoury);
+  ResetDungeonProgress();
+  ClearRivalStats();
+  g_progress.slot = static_cast<u8>(slot);
+  g_progress.gold = 8000;
+  g_progress.turn = 1;
+  g_progress.inUse = 1;
+  g_progress.rankingPlace = 11;
+}
+
+namespace {
+
+constexpr int kStartingWeapons[] = {14, 16, 40, 26};
+constexpr int kHeroWeaponEffect = 9;    // "Enemy position"
+constexpr int kSecondWeaponEffect = 10;  // "Enemy force"
+
+}  // namespace
+
+void CreateHero(std::string_view name, int hero) {
+  if (hero != 0 && hero != 1) return;
+  const RecruitTemplate& t = g_recruitTemplates[hero];
+  RecruitRecord record;
+  std::memset(&record, 0, sizeof record);
+  CopyBounded(record.name, sizeof record.name, name);
+  record.unitClass = CLASS_KNIGHT;
+  record.personality = static_cast<u8>(hero);
+  record.attack = t.attack;
+  record.defence = t.defence;
+  record.speed = t.speed;
+  record.weaponTemplate = t.weaponTemplate;
+  record.arrowAvoid = t.arrowAvoid;
+  record.attackType = t.attackType;
+  record.skill1 = t.skill1;
+  record.skill2 = t.skill2;
+  record.price = 0;
+  CreateUnitFromRecruit(kHeroUnit, record);
+
+  UnitRecord& unit = g_units[kHeroUnit];
+  unit.weapon.effect = kHeroWeaponEffect;
+  unit.level = 0;
+  unit.exp = 99;
+  AddToTeam(g_playerTeam, kHeroUnit);
+
+  for (int i = 0; i < 4; ++i) {
+    WeaponRecord weapon;
+    CreateWeapon(&weapon, kStartingWeapons[i], 0, 0);
+    if (i == 1) weapon.effect = kSecondWeaponEffect;
+    PutInArmoury(i, weapon);
+  }
+}
+
+void RecoverAllMercenaries() {
+  for (int i = kHeroUnit; i <= kLastPlayerUnit; ++i) {
+    UnitRecord& unit = g_units[i];
+    if (!IsNamed(unit)) continue;
+    unit.hp = kMaxHp;
+    unit.state = UNIT_GOOD;
+  }
+}
+
+void ClearMercenaryStatus() {
+  for (int i = kHeroUnit; i <= kLastPlayerUnit; ++i) {
+    UnitRecord& unit = g_units[i];
+    if (!IsNamed(unit)) continue;
+    unit.state = UNIT_GOOD;
+    if (unit.team == -1) unit.hp = kMaxHp;
+  }
+}

@@ -1,0 +1,29 @@
+// The game palette of the stand-in pictures: 16 ramps of 16 colours. Ramps 1 to 14 grow brighter
+// upward; colour 16, the first of ramp 1, is the black of a cleared screen; colours 0 to 9 and 246
+// to 255 are the system's (colour 0 black) and are set by the system at run time.
+#pragma once
+
+#include "tools/datakit/kit_picture.h"
+
+enum Ramp : int {
+  kRampSystem = 0,
+  kRampGrey = 1,
+  kRampRed = 2,
+  kRampOrange = 3,
+  kRampYellow = 4,
+  kRampGreen = 5,
+  kRampCyan = 6,
+  kRampBlue = 7,
+  kRampViolet = 8,
+  kRampMagenta = 9,
+  kRampBrown = 10,
+  kRampSkin = 11,
+  kRampOlive = 12,
+  kRampSteel = 13,
+  kRampLeaf = 14,
+};
+
+// Colour `position` (0 darkest .. 15 brightest) of a ramp.
+constexpr int RampColour(int ramp, int position) { return ramp * 16 + position; }
+
+const KitPalette& GamePalette();

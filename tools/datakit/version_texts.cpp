@@ -1,0 +1,3 @@
+#include "tools/datakit/version_texts.h"
+
+std::vector<u8> MakeVersionText() { return {'4', ' ', '0'}; }

@@ -1,0 +1,39 @@
+// ktool's commands, one group per file; main dispatches by the first argument.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/types.h"
+
+using Args = std::vector<std::string>;  // the arguments after the command's words
+
+struct Command {
+  const char* words;  // "ls", "lzss pack", ...
+  const char* usage;  // the arguments it takes
+  int argumentCount;
+  int (*run)(const Args& args);
+};
+
+// A failure with a message for standard error; the command exits with status 1.
+struct ToolError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Archives: ls, cat.
+int ListArchive(const Args& args);
+int CatArchiveFile(const Args& args);
+// Pictures: k12, png.
+int DescribeK12(const Args& args);
+int FrameToPng(const Args& args);
+// LZSS: pack, unpack.
+int LzssPack(const Args& args);
+int LzssUnpack(const Args& args);
+
+// A whole file ("-" for standard input), and writing to standard output.
+std::vector<u8> ReadInput(const std::string& path);
+void WriteOutput(const std::vector<u8>& bytes);
+// Text between the command line (UTF-8) and the game (code page 932).
+std::string ToGameText(const std::string& utf8);
+std::string ToUtf8(const std::string& cp932);

@@ -1,0 +1,86 @@
+// ktool COMMAND ARGS...: lists and extracts archives, describes pictures and draws their frames to
+// PNG, packs and unpacks LZSS streams. Exit status 0, 1 on a failure (with a message on standard
+// error), 2 on a usage error.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "engine/edition.h"
+#include "platform/backend.h"
+#include "tools/ktool/commands.h"
+
+const EditionSettings g_edition = {"ktool", "ktool", "0", {nullptr, nullptr, nullptr}, ""};
+
+namespace {
+
+const Command kCommands[] = {
+    {"ls", "ARCHIVE", 1, ListArchive},
+    {"cat", "ARCHIVE PATH", 2, CatArchiveFile},
+    {"k12", "FILE", 1, DescribeK12},
+    {"png", "FILE FRAME OUT.png", 3, FrameToPng},
+    {"lzss pack", "", 0, LzssPack},
+    {"lzss unpack", "SIZE", 1, LzssUnpack},
+};
+
+// Message boxes of the engine go to standard error.
+class ConsoleBackend : public plat::Backend {
+ public:
+  std::uint32_t NowMs() override { return 0; }
+  void SleepMs(std::uint32_t) override {}
+  void PumpSystemEvents() override {}
+  void WaitSystemEvent(int) override {}
+  bool CreateGameWindow(const plat::WindowSpec&) override { return false; }
+  void DestroyGameWindow() override {}
+  bool HasGameWindow() override { return false; }
+  void SetGameFullscreen(bool) override {}
+  bool IsGameFullscreen() override { return false; }
+  bool ResizeGameClient(int, int) override { return false; }
+  void GetGameClientSize(int* w, int* h) override { *w = *h = 0; }
+  void GetScreenSize(int* w, int* h) override { *w = *h = 0; }
+  void PresentFrame8(const std::uint8_t*, int, int, int, const plat::Rgb*, float) override {}
+  void GetCursorClientPos(int* x, int* y) override { *x = *y = 0; }
+  plat::BoxAnswer ShowMessageBox(int, const std::string& text, const std::string&) override {
+    std::fprintf(stderr, "ktool: %s\n", text.c_str());
+    return plat::BoxAnswer::Ok;
+  }
+};
+
+int Usage() {
+  std::fprintf(stderr, "usage:\n");
+  for (const Command& c : kCommands) std::fprintf(stderr, "  ktool %s %s\n", c.words, c.usage);
+  return 2;
+}
+
+// The number of leading arguments that spell the command's words, or 0.
+int MatchWords(const Command& c, int argc, char** argv) {
+  int n = 0;
+  const char* words = c.words;
+  while (*words) {
+    const char* end = std::strchr(words, ' ');
+    const std::size_t length = end ? static_cast<std::size_t>(end - words) : std::strlen(words);
+    if (1 + n >= argc || std::string(argv[1 + n]) != std::string(words, length)) return 0;
+    ++n;
+    words += length + (end ? 1 : 0);
+  }
+  return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ConsoleBackend backend;
+  plat::SetBackend(&backend);
+  for (const Command& c : kCommands) {
+    const int words = MatchWords(c, argc, argv);
+    if (words == 0) continue;
+    if (argc - 1 - words != c.argumentCount) return Usage();
+    try {
+      return c.run(Args(argv + 1 + words, argv + argc));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "ktool: %s\n", e.what());
+      return 1;
+    }
+  }
+  return Usage();
+}
