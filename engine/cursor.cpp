@@ -1,7 +1,7 @@
 #include "engine/cursor.h"
 
 #include "engine/ck12.h"
-#include "engine/frame_count.h"
+#include "engine/frame_step.h"
 #include "engine/light_remap.h"
 
 const i8 g_cursorBob[7] = {0, 1, 2, 3, 4, 5, 2};

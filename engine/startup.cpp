@@ -19,14 +19,12 @@
 #include "engine/sound.h"
 #include "engine/strings.h"
 #include "engine/surface.h"
+#include "engine/text_draw.h"
 #include "engine/window_main.h"
 #include "game/state/options_file.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/system.h"
-
-// Measures the glyph widths of the common fonts; 0 or -1.
-int MeasureAllFonts();
 
 namespace {
 

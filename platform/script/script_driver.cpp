@@ -99,6 +99,35 @@ void ScriptDriver::AfterWindowShown() {
   Post(event);
 }
 
+bool ScriptDriver::CreateGameWindow(const WindowSpec& spec) {
+  if (!SdlBackend::CreateGameWindow(spec)) return false;
+  LogClientSize();
+  return true;
+}
+
+bool ScriptDriver::ResizeGameClient(int width, int height) {
+  if (!SdlBackend::ResizeGameClient(width, height)) return false;
+  LogClientSize();
+  return true;
+}
+
+void ScriptDriver::SetGameFullscreen(bool on) {
+  const bool was = IsGameFullscreen();
+  SdlBackend::SetGameFullscreen(on);
+  if (was == IsGameFullscreen()) return;
+  if (IsGameFullscreen()) {
+    LogEvent("window fullscreen");
+  } else {
+    LogClientSize();
+  }
+}
+
+void ScriptDriver::LogClientSize() {
+  int width = 0, height = 0;
+  GetGameClientSize(&width, &height);
+  LogEvent("window " + std::to_string(width) + "x" + std::to_string(height));
+}
+
 // The window stays active: a minimised window is at once given back to the program.
 void ScriptDriver::MinimiseGameWindow() { AfterWindowShown(); }
 

@@ -33,6 +33,10 @@ class ScriptDriver : public SdlBackend {
   void PumpSystemEvents() override;
   void WaitSystemEvent(int timeoutMs) override;
   void MinimiseGameWindow() override;
+  // The window's client size is logged whenever it changes (`window WxH`, `window fullscreen`).
+  bool CreateGameWindow(const WindowSpec& spec) override;
+  bool ResizeGameClient(int width, int height) override;
+  void SetGameFullscreen(bool on) override;
   void PresentFrame8(const std::uint8_t* pixels, int width, int height, int pitch, const Rgb* palette,
                      float scale) override;
   void GetCursorClientPos(int* x, int* y) override;
@@ -76,6 +80,7 @@ class ScriptDriver : public SdlBackend {
   void MoveCursor(int x, int y);
   void WriteScreenshot(const std::string& path);
   [[noreturn]] void Fail();
+  void LogClientSize();
 
   std::vector<ScriptLine> lines_;
   std::size_t next_ = 0;

@@ -1,24 +1,11 @@
 import os
 import random
-import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
+from ktool_harness import check, finish, ktool  # noqa: E402
 from qz7_format import write_archive  # noqa: E402
-
-KTOOL = os.path.join(os.environ["KESTREL_TOOLS"], "ktool")
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
-
-def ktool(*args, stdin=None):
-    return subprocess.run([KTOOL, *args], input=stdin, capture_output=True)
-
 
 rng = random.Random(5)
 noise = bytes(rng.randrange(256) for _ in range(9000))
@@ -88,7 +75,4 @@ with tempfile.TemporaryDirectory() as folder:
     got = ktool("frobnicate")
     check(got.returncode == 2, "unknown command: status %d" % got.returncode)
 
-for f in failures:
-    print("FAIL:", f)
-print("ktool archives:", "failed" if failures else "ok")
-sys.exit(1 if failures else 0)
+finish("ktool archives")

@@ -7,22 +7,11 @@ import tempfile
 import zlib
 
 sys.path.insert(0, os.path.dirname(__file__))
+from ktool_harness import TOOLS, check, finish, ktool  # noqa: E402
 from qz7_format import lzss_pack, lzss_unpack, read_k12  # noqa: E402
 
 BIN = os.environ["KESTREL_BIN"]
-TOOLS = os.environ["KESTREL_TOOLS"]
-KTOOL = os.path.join(TOOLS, "ktool")
 ARCHIVES = ["data.qz7", "data2.qz7", "data3.qz7", "DATA4.QZ7"]
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
-
-def ktool(*args, stdin=None):
-    return subprocess.run([KTOOL, *args], input=stdin, capture_output=True)
 
 
 for name in ARCHIVES:
@@ -103,7 +92,4 @@ for size in (len(sample) - 1, len(sample) + 1):
     check(got.returncode == 1 and got.stderr and not got.stdout, "unpack to %d: %d" % (size, got.returncode))
 check(ktool("lzss", "unpack", "huge", stdin=b"").returncode == 1, "a size that is not a number")
 
-for f in failures:
-    print("FAIL:", f)
-print("ktool data:", "failed" if failures else "ok")
-sys.exit(1 if failures else 0)
+finish("ktool data")

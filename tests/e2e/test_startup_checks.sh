@@ -31,6 +31,7 @@ run_game kestrel2x "$dir" "wait frames 3
 quit"
 expect_status 0
 expect_log "task 4"
+expect_log "window 640x480"
 
 # Less than 10 MB free: the warning, then start-up goes on.
 dir="$WORK/lowspace"

@@ -9,7 +9,7 @@
 #include "engine/paths.h"
 #include "tests/engine/archive_builder.h"
 #include "tests/engine/k12_builder.h"
-#include "tests/engine/recording_backend.h"
+#include "platform/fake/fake_platform.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class ArchiveTest : public ::testing::Test {
   std::string Path(const std::string& name) const { return (folder.path() / name).string(); }
 
   TempFolder folder{"kestrel_archive"};
-  ScopedRecordingBackend boxes;
+  plat::FakePlatform fake;
 };
 
 struct LookupCase {
@@ -101,7 +101,7 @@ TEST_F(ArchiveTest, LooksUpPathsFromTheRootFolder) {
     EXPECT_EQ(data[size], 0);  // the NUL behind the data
     std::free(data);
   }
-  EXPECT_TRUE(boxes.backend.boxes.empty());
+  EXPECT_TRUE(fake.boxes.empty());
 }
 
 TEST_F(ArchiveTest, StoredAndPackedEntriesReadBackTheSame) {
@@ -121,13 +121,13 @@ TEST_F(ArchiveTest, StoredAndPackedEntriesReadBackTheSame) {
 
 TEST_F(ArchiveTest, MissingArchiveShowsTheStopBoxUnlessQuiet) {
   EXPECT_EQ(OpenArchive("data9.qz7", true), -1);
-  EXPECT_TRUE(boxes.backend.boxes.empty());
+  EXPECT_TRUE(fake.boxes.empty());
   EXPECT_EQ(OpenArchive("data9.qz7", false), -1);
-  ASSERT_EQ(boxes.backend.boxes.size(), 1u);
-  EXPECT_EQ(boxes.backend.boxes[0].type, 0x20);
-  EXPECT_EQ(boxes.backend.boxes[0].text,
+  ASSERT_EQ(fake.boxes.size(), 1u);
+  EXPECT_EQ(fake.boxes[0].type, 0x20);
+  EXPECT_EQ(fake.boxes[0].text,
             Path("data9.qz7") + " が見つかりません\n又はバージョンが違います\n強制的に終了します。");
-  EXPECT_EQ(boxes.backend.boxes[0].caption, "engine tests");
+  EXPECT_EQ(fake.boxes[0].caption, "Test caption");
   EXPECT_FALSE(g_archive.IsOpen());
   EXPECT_TRUE(g_archiveName.empty());
 }
@@ -135,10 +135,10 @@ TEST_F(ArchiveTest, MissingArchiveShowsTheStopBoxUnlessQuiet) {
 TEST_F(ArchiveTest, WrongMagicIsReportedEvenWhenQuiet) {
   WriteArchive("bad.qz7", ArchiveBytes(BuildTestArchive(SampleEntries()), "QZ-8"));
   EXPECT_EQ(OpenArchive("bad.qz7", true), -1);
-  ASSERT_EQ(boxes.backend.boxes.size(), 1u);
-  EXPECT_EQ(boxes.backend.boxes[0].text, "ファイル形式が違います！");
+  ASSERT_EQ(fake.boxes.size(), 1u);
+  EXPECT_EQ(fake.boxes[0].text, "ファイル形式が違います！");
   EXPECT_EQ(OpenArchive("bad.qz7", false), -1);
-  EXPECT_EQ(boxes.backend.boxes.size(), 3u);
+  EXPECT_EQ(fake.boxes.size(), 3u);
   EXPECT_FALSE(g_archive.IsOpen());
 }
 
@@ -166,17 +166,17 @@ TEST_F(ArchiveTest, ReadArchiveFileOpensAndClosesAnArchiveOnlyForItself) {
   ASSERT_EQ(ReadArchiveFile("DATA2\\ver.txt", buffer, "other.qz7"), 0);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer.data())), "4 1");
   EXPECT_FALSE(g_archive.IsOpen());
-  EXPECT_TRUE(boxes.backend.boxes.empty());
+  EXPECT_TRUE(fake.boxes.empty());
 }
 
 TEST_F(ArchiveTest, ReadArchiveFileReportsAMissingPath) {
   ByteBuffer buffer;
   EXPECT_EQ(ReadArchiveFile("DATA3\\nothing.txt", buffer, "data3.qz7"), -1);
-  ASSERT_EQ(boxes.backend.boxes.size(), 1u);
-  EXPECT_EQ(boxes.backend.boxes[0].text, "LOADに失敗しました。 又はバージョンが違います。");
+  ASSERT_EQ(fake.boxes.size(), 1u);
+  EXPECT_EQ(fake.boxes[0].text, "LOADに失敗しました。 又はバージョンが違います。");
   EXPECT_FALSE(g_archive.IsOpen());
   EXPECT_EQ(ReadArchiveFile("DATA3\\Ver.txt", buffer, "missing.qz7"), -1);
-  EXPECT_EQ(boxes.backend.boxes.size(), 2u);
+  EXPECT_EQ(fake.boxes.size(), 2u);
 }
 
 TEST_F(ArchiveTest, ExtractArchiveFileWritesTheFileAndChecksTheWrite) {
@@ -217,13 +217,13 @@ TEST_F(ArchiveTest, LoadK12FromArchiveTakesThePictureFromTheOpenArchive) {
   CK12 second;
   EXPECT_EQ(LoadK12FromArchive("PICS\\good.k12", second, "data3.qz7"), 0);
   EXPECT_TRUE(g_archive.IsOpen());
-  EXPECT_TRUE(boxes.backend.boxes.empty());
+  EXPECT_TRUE(fake.boxes.empty());
 
   // A damaged picture is refused like a missing one; the old picture stays.
   EXPECT_EQ(LoadK12FromArchive("PICS\\bad.k12", image, "pics.qz7"), -1);
   EXPECT_EQ(LoadK12FromArchive("PICS\\none.k12", image, "pics.qz7"), -1);
-  ASSERT_EQ(boxes.backend.boxes.size(), 2u);
-  EXPECT_EQ(boxes.backend.boxes[1].text, "LOADに失敗しました。 又はバージョンが違います。");
+  ASSERT_EQ(fake.boxes.size(), 2u);
+  EXPECT_EQ(fake.boxes[1].text, "LOADに失敗しました。 又はバージョンが違います。");
   EXPECT_EQ(image.FrameCount(), 1);
 }
 
@@ -302,7 +302,7 @@ TEST_F(ArchiveTest, DamagedDirectoriesAndEntriesAreReadFailures) {
     EXPECT_EQ(data, nullptr);
     ByteBuffer buffer;
     EXPECT_EQ(ReadArchiveFile(c.path, buffer, "damaged.qz7"), -1);
-    EXPECT_TRUE(boxes.backend.boxes.empty());
+    EXPECT_TRUE(fake.boxes.empty());
     CloseArchive();
   }
 }

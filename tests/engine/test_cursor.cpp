@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/cursor.h"
-#include "engine/frame_count.h"
+#include "engine/frame_step.h"
 #include "engine/light_remap.h"
 #include "tests/engine/font_fixture.h"
 

@@ -70,7 +70,14 @@ class ScriptDriverTest : public ::testing::Test {
   }
 
   std::string LogPath() const { return dir_.Path("events.log"); }
-  std::vector<std::string> Log() const { return ReadLines(LogPath()); }
+  // The log without the window-size lines, which WindowSizeChangesAreLogged checks.
+  std::vector<std::string> Log() const {
+    std::vector<std::string> lines;
+    for (const std::string& line : ReadLines(LogPath())) {
+      if (line.rfind("window ", 0) != 0) lines.push_back(line);
+    }
+    return lines;
+  }
 
   TempFolder dir_;
   EnvOverride video_, audio_;
@@ -284,6 +291,16 @@ TEST_F(ScriptDriverTest, RunProgramRefusesAMalformedScript) {
   char* argv[] = {program, nullptr};
   EXPECT_EQ(plat::RunProgram(1, argv, &TinyProgram), 3);
   EXPECT_EQ(Log(), std::vector<std::string>{"script error 2: bogus line"});
+}
+
+TEST_F(ScriptDriverTest, WindowSizeChangesAreLogged) {
+  plat::ScriptDriver& driver = Start("wait frames 100\n");
+  EXPECT_FALSE(driver.ResizeGameClient(640, 480));  // no change, no line
+  EXPECT_TRUE(driver.ResizeGameClient(1920, 1440));
+  driver.SetGameFullscreen(true);
+  driver.SetGameFullscreen(false);
+  EXPECT_EQ(ReadLines(LogPath()),
+            (std::vector<std::string>{"window 640x480", "window 1920x1440", "window fullscreen", "window 1920x1440"}));
 }
 
 }  // namespace

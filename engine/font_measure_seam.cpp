@@ -1,2 +1,0 @@
-// Stand-in until the bitmap fonts are built: nothing to measure.
-int MeasureAllFonts() { return 0; }
