@@ -36,15 +36,6 @@ void ResetFloorState(int dungeon, int floor) {
   ResetSoundCues();
 }
 
-int TrapCount(int dungeon, int floor) {
-  switch (dungeon) {
-    case 0: return floor / 2;
-    case 1: return floor / 2 + 3;
-    case 2: return (floor + 6) * (floor == 8 || floor == 9 ? 15 : 1);
-    default: return (floor / 2 + 10) * (floor == 12 || floor == 22 ? 10 : 1);
-  }
-}
-
 u16 SaturatingIncrement(u16 value) { return value == 65535 ? value : static_cast<u16>(value + 1); }
 
 }  // namespace
@@ -79,7 +70,7 @@ int EnterFloor(int dungeon, int floor) {
   const int boss = g_teams[1].members[0];
   if (dungeon != kCaveDungeon && g_areaProgress[dungeon].clears[floor] != 0 && boss != 0) RemoveUnitFromFloor(boss);
 
-  ScatterTraps(TrapCount(dungeon, floor));
+  ScatterTraps(FloorTrapCount(dungeon, floor));
 
   int gates = emptyBossFloor ? 2 : 1;
   if (dungeon == kCaveDungeon && layout != LAYOUT_LAST_CAVE) gates = 2;

@@ -3,6 +3,15 @@
 #include "game/dungeon/map_probes.h"
 #include "game/dungeon/traps.h"
 
+int FloorTrapCount(int dungeon, int floor) {
+  switch (dungeon) {
+    case 0: return floor / 2;
+    case 1: return floor / 2 + 3;
+    case 2: return (floor + 6) * (floor == 8 || floor == 9 ? 15 : 1);
+    default: return (floor / 2 + 10) * (floor == 12 || floor == 22 ? 10 : 1);
+  }
+}
+
 void ScatterTraps(int count) {
   const UnitRecord& hero = g_units[kHeroUnit];
   for (int i = 0; i < count; ++i) {

@@ -12,12 +12,16 @@ using Args = std::vector<std::string>;  // the arguments after the command's wor
 struct Command {
   const char* words;  // "ls", "lzss pack", ...
   const char* usage;  // the arguments it takes
-  int argumentCount;
+  int argumentCount;  // -1: options, checked by the command
   int (*run)(const Args& args);
 };
 
 // A failure with a message for standard error; the command exits with status 1.
 struct ToolError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// Arguments the command cannot take: the message and the usage, exit status 2.
+struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
@@ -30,6 +34,9 @@ int FrameToPng(const Args& args);
 // LZSS: pack, unpack.
 int LzssPack(const Args& args);
 int LzssUnpack(const Args& args);
+
+// Floors: the generated map of a floor or arena.
+int GenerateFloorMap(const Args& args);
 
 // A whole file ("-" for standard input), and writing to standard output.
 std::vector<u8> ReadInput(const std::string& path);

@@ -1,16 +1,13 @@
 // ktool COMMAND ARGS...: lists and extracts archives, describes pictures and draws their frames to
-// PNG, packs and unpacks LZSS streams. Exit status 0, 1 on a failure (with a message on standard
+// PNG, packs and unpacks LZSS streams, and generates floors. Exit status 0, 1 on a failure (with a message on standard
 // error), 2 on a usage error.
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
-#include "engine/edition.h"
 #include "platform/backend.h"
 #include "tools/ktool/commands.h"
-
-const EditionSettings g_edition = {"ktool", "ktool", "0", {nullptr, nullptr, nullptr}, ""};
 
 namespace {
 
@@ -21,6 +18,7 @@ const Command kCommands[] = {
     {"png", "FILE FRAME OUT.png", 3, FrameToPng},
     {"lzss pack", "", 0, LzssPack},
     {"lzss unpack", "SIZE", 1, LzssUnpack},
+    {"floor", "--dungeon D --floor F [--seed S] [--arena RIVAL] --out FILE [--png OUT.png]", -1, GenerateFloorMap},
 };
 
 // Message boxes of the engine go to standard error.
@@ -74,9 +72,12 @@ int main(int argc, char** argv) {
   for (const Command& c : kCommands) {
     const int words = MatchWords(c, argc, argv);
     if (words == 0) continue;
-    if (argc - 1 - words != c.argumentCount) return Usage();
+    if (c.argumentCount >= 0 && argc - 1 - words != c.argumentCount) return Usage();
     try {
       return c.run(Args(argv + 1 + words, argv + argc));
+    } catch (const UsageError& e) {
+      std::fprintf(stderr, "ktool: %s\n", e.what());
+      return Usage();
     } catch (const std::exception& e) {
       std::fprintf(stderr, "ktool: %s\n", e.what());
       return 1;
