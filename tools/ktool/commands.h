@@ -38,6 +38,11 @@ int LzssUnpack(const Args& args);
 // Floors: the generated map of a floor or arena.
 int GenerateFloorMap(const Args& args);
 
+// Simulation: floors played tick by tick without input.
+int SimulateFloors(const Args& args);
+
+// The value of a numeric option in low..high; a usage error otherwise.
+long ParseNumber(const std::string& option, const std::string& text, long low, long high);
 // A whole file ("-" for standard input), and writing to standard output.
 std::vector<u8> ReadInput(const std::string& path);
 void WriteOutput(const std::vector<u8>& bytes);
