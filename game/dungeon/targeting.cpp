@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "game/dungeon/directions.h"
 #include "game/dungeon/dungeon_records.h"
 #include "game/dungeon/map_probes.h"
 #include "game/state/teams.h"
@@ -52,11 +53,14 @@ int FindEnemyInLine(const UnitRecord* unit, int range, int* steps) {
   int best = range + 1;
   int result = 0;
   for (int d = 0; d < 8; ++d) {
-    i32 x = unit->x;
-    i32 y = unit->y;
+    const int dx = g_dirDx[d];
+    const int dy = g_dirDy[d];
+    int x = unit->x;
+    int y = unit->y;
     for (int i = 0; i < range && i < best; ++i) {
-      OffsetByDirection(&x, &y, d);
-      if (!IsInMap(x, y)) break;
+      x += dx;
+      y += dy;
+      if (x < 0 || x >= kMapSize || y < 0 || y >= kMapSize) break;
       const MapCell& cell = g_map[y * kMapSize + x];
       if ((cell.flags & CELL_BLOCKED) != 0) break;
       if (cell.occupant != 0 && !IsSameSide(unit, &g_units[cell.occupant])) {
