@@ -41,6 +41,10 @@ class BattleTest : public DungeonTest {
   // other than the player's takes side 2.
   static UnitRecord& Fighter(int index, int x, int y, int team, u16 attack = 50, u16 defence = 20, u16 speed = 10,
                              u16 hit = 70) {
+    if (g_units[index].name[0] != 0) {  // made again: off its old cell and out of its team
+      LeaveCell(index);
+      RemoveFromTeam(index);
+    }
     UnitRecord& u = MakeUnit(index, x, y);
     u.baseAttack = u.totalAttack = attack;
     u.baseDefence = u.totalDefence = defence;
