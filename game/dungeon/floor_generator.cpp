@@ -100,6 +100,19 @@ void KeepTreasurePointOnFloor() {
   }
 }
 
+// The zeroed layout grid as the canvas, and the key points; -1 when the grid cannot be allocated or
+// the floor holds no four key points (nothing written to the map then).
+int StartLayout(ByteBuffer* grid, i32 w, i32 h, int keyFloor) {
+  if (grid->Alloc(static_cast<u32>(w * h)) != 0) return -1;
+  grid->Fill(0);
+  SetGridCanvas(grid->data(), w, h);
+  if (PlaceKeyPoints(keyFloor, w, h) != 0) {
+    SetGridCanvas(nullptr, 0, 0);
+    return -1;
+  }
+  return 0;
+}
+
 // The passes from the smoothed grid to the finished map that every floor and arena share.
 void SmoothAndStamp(u8* grid, i32 w, i32 h, i32 levelLimit) {
   SmoothMap(grid, w, h);
@@ -162,13 +175,7 @@ int GenerateFloor(u32 seed, int dungeon, int floor, int layoutType) {
   const i32 levelLimit = info.levelLimit;
 
   ByteBuffer grid;
-  if (grid.Alloc(static_cast<u32>(w * h)) != 0) return -1;
-  grid.Fill(0);
-  SetGridCanvas(grid.data(), w, h);
-  if (PlaceKeyPoints(floor, w, h) != 0) {
-    SetGridCanvas(nullptr, 0, 0);
-    return -1;
-  }
+  if (StartLayout(&grid, w, h, floor) != 0) return -1;
 
   CarveRoomPairs();
   if (layoutType == LAYOUT_ONE_WALK)
@@ -202,13 +209,7 @@ int GenerateRankingBattleFloor(u32 seed, const RivalMapRecord& record) {
   const i32 h = std::min<i32>(record.height, kMaxCarvedSize);
 
   ByteBuffer grid;
-  if (grid.Alloc(static_cast<u32>(w * h)) != 0) return -1;
-  grid.Fill(0);
-  SetGridCanvas(grid.data(), w, h);
-  if (PlaceKeyPoints(kArenaKeyFloor, w, h) != 0) {
-    SetGridCanvas(nullptr, 0, 0);
-    return -1;
-  }
+  if (StartLayout(&grid, w, h, kArenaKeyFloor) != 0) return -1;
 
   CarveRoomPairs();
   if (record.style == 1) CarveOneWalk(w);

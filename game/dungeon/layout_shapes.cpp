@@ -65,26 +65,31 @@ void PlaceMoundAndPit(i32 x, i32 y, i32 w, i32 h, i32 height) {
   RaiseMound(height, x, y, w, h, 0);
 }
 
-void ScatterMounds(i32 count, i32 lowHeight, i32 highHeight, i32 maxW, i32 maxH) {
+namespace {
+
+// count times: a carved cell, then a level and a size (height before width) drawn in that order,
+// handed to place; stops when no cell is carved.
+template <typename Place>
+void ScatterAroundCarvedCells(i32 count, i32 low, i32 high, i32 maxW, i32 maxH, Place place) {
   for (i32 i = 0; i < count; ++i) {
     i32 x = 0;
     i32 y = 0;
     if (RandomCellNotValue(0, &x, &y) == -1) return;
-    const i32 height = g_random.Range(lowHeight, highHeight);
-    const i32 mh = g_random.Range(maxH / 2, maxH);
-    const i32 mw = g_random.Range(maxW / 2, maxW);
-    RaiseMound(height, x, y, mw, mh, 1);
+    const i32 level = g_random.Range(low, high);
+    const i32 h = g_random.Range(maxH / 2, maxH);
+    const i32 w = g_random.Range(maxW / 2, maxW);
+    place(x, y, w, h, level);
   }
 }
 
+}  // namespace
+
+void ScatterMounds(i32 count, i32 lowHeight, i32 highHeight, i32 maxW, i32 maxH) {
+  ScatterAroundCarvedCells(count, lowHeight, highHeight, maxW, maxH,
+                           [](i32 x, i32 y, i32 w, i32 h, i32 height) { RaiseMound(height, x, y, w, h, 1); });
+}
+
 void ScatterPits(i32 count, i32 lowDepth, i32 highDepth, i32 maxW, i32 maxH) {
-  for (i32 i = 0; i < count; ++i) {
-    i32 x = 0;
-    i32 y = 0;
-    if (RandomCellNotValue(0, &x, &y) == -1) return;
-    const i32 depth = g_random.Range(lowDepth, highDepth);
-    const i32 ph = g_random.Range(maxH / 2, maxH);
-    const i32 pw = g_random.Range(maxW / 2, maxW);
-    DigPit(x, y, pw, ph, depth);
-  }
+  ScatterAroundCarvedCells(count, lowDepth, highDepth, maxW, maxH,
+                           [](i32 x, i32 y, i32 w, i32 h, i32 depth) { DigPit(x, y, w, h, depth); });
 }

@@ -1,20 +1,14 @@
 import os
 import struct
-import subprocess
 import sys
 import tempfile
 
-KTOOL = os.path.join(os.environ["KESTREL_TOOLS"], "ktool")
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
+sys.path.insert(0, os.path.dirname(__file__))
+from ktool_harness import check, finish, ktool as run_ktool  # noqa: E402
 
 
 def ktool(*args):
-    return subprocess.run([KTOOL, "floor", *args], capture_output=True)
+    return run_ktool("floor", *args)
 
 
 def parse(stdout):
@@ -88,7 +82,4 @@ with tempfile.TemporaryDirectory() as folder:
         result = ktool(*args)
         check(result.returncode == status, "%r ended with %d" % (args, result.returncode))
 
-for f in failures:
-    print("FAIL:", f)
-print("%d failed" % len(failures))
-sys.exit(1 if failures else 0)
+finish("ktool floor")
