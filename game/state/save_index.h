@@ -1,8 +1,12 @@
+// The save index k_index.dat: three entries of 28 bytes, slot 0 first, that summarise the save
+// slots for the save-slot screen.
 #pragma once
 
-#include "engine/types.h"
+#include <cstddef>
 
-// One entry of k_index.dat (three entries, slot 0 first).
+#include "engine/types.h"
+#include "game/state/records.h"
+
 struct SaveIndexEntry {
   char heroName[17];
   u8 heroChoice;  // the hero's personality + 1; 0 = the slot is empty
@@ -11,6 +15,29 @@ struct SaveIndexEntry {
   u8 reserved2[4];
 };
 static_assert(sizeof(SaveIndexEntry) == 28);
+static_assert(offsetof(SaveIndexEntry, heroName) == 0);
+static_assert(offsetof(SaveIndexEntry, heroChoice) == 17);
+static_assert(offsetof(SaveIndexEntry, reserved1) == 18);
+static_assert(offsetof(SaveIndexEntry, turn) == 20);
+static_assert(offsetof(SaveIndexEntry, reserved2) == 24);
 
-// 0, or 1 when the file cannot be opened or read.
+constexpr int kSaveSlots = 3;
+
+// Reads the 84 bytes of the index into the entries; a shorter file leaves the rest as the caller
+// cleared them. 0, or 1 when the file cannot be opened or read.
 int ReadSaveIndex(SaveIndexEntry entries[3]);
+// When slot is 0..2, first refreshes that entry from the current game; then writes the index.
+// 0, or 1 when it cannot be written (after the message).
+int WriteSaveIndex(SaveIndexEntry entries[3], int slot);
+// Empties the slot's entry in the index file and keeps the others; WriteSaveIndex's answer.
+int ClearSaveIndexEntry(int slot);
+
+// Reads the index; when it cannot be read, makes each entry from its slot's save file instead (an
+// empty entry where the file is missing or damaged), so that writing the index back keeps what the
+// other slots hold. 0 when the index was read, 1 when the entries were rebuilt.
+int ReadOrRebuildSaveIndex(SaveIndexEntry entries[3]);
+
+// The entry that describes a game: the hero's name (cut to fit), personality + 1 and the turn.
+void FillSaveIndexEntry(SaveIndexEntry* entry, const UnitRecord& hero, u32 turn);
+// The entry of the current game.
+void FillSaveIndexEntry(SaveIndexEntry* entry);

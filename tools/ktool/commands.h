@@ -43,6 +43,12 @@ int SimulateFloors(const Args& args);
 
 // The value of a numeric option in low..high; a usage error otherwise.
 long ParseNumber(const std::string& option, const std::string& text, long low, long high);
+
+// Save files: save check, save dump, save new.
+int CheckSave(const Args& args);
+int DumpSave(const Args& args);
+int NewSave(const Args& args);
+
 // A whole file ("-" for standard input), and writing to standard output.
 std::vector<u8> ReadInput(const std::string& path);
 void WriteOutput(const std::vector<u8>& bytes);

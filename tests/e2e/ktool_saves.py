@@ -1,0 +1,130 @@
+"""ktool's save commands against an independent reader and writer of the save files: a new game
+reads back field by field, a file written by the independent writer loads, damaged files are
+refused, and a save whose write fails part-way leaves the previous save and the index as they were.
+"""
+
+import os
+import resource
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(__file__))
+from ktool_harness import KTOOL, check, finish, ktool  # noqa: E402
+import save_format as sf  # noqa: E402
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def dump_lines(path):
+    result = ktool("save", "dump", path)
+    check(result.returncode == 0, "dump of %s failed: %r" % (path, result.stderr))
+    return result.stdout.decode("utf-8").splitlines()
+
+
+with tempfile.TemporaryDirectory() as folder:
+    result = ktool("save", "new", folder, "--hero", "1", "--name", "ハヤテ", "--slot", "2")
+    check(result.returncode == 0, "save new failed: %r" % result.stderr)
+    save_path = os.path.join(folder, "k_save2.dat")
+    index_path = os.path.join(folder, "k_index.dat")
+    check(sorted(os.listdir(folder)) == ["k_index.dat", "k_save2.dat"], "files: %r" % os.listdir(folder))
+
+    # The new game as the independent reader sees it.
+    raw = sf.read_save(read(save_path))
+    p = sf.progress(raw)
+    check(p == {"inUse": 1, "slot": 1, "place": 11, "turn": 1, "phase": 1, "gold": 8000}, "progress %r" % p)
+    hero = sf.unit(raw, 1)
+    check(hero["name"] == "ハヤテ" and hero["personality"] == 1, "hero %r" % hero)
+    check(hero["hp"] == 200 and hero["level"] == 1 and hero["exp"] == 99, "hero %r" % hero)
+    check(sf.unit(raw, 2)["name"] == "", "a mercenary in a new game")
+    check(len(sf.armoury(raw)) == 4, "armoury %r" % sf.armoury(raw))
+    check(raw[sf.RECRUITS] != 0 and raw[sf.SHOP] != 0, "the shop was not restocked")
+    check(raw[sf.RIVALS:] == bytes(len(raw) - sf.RIVALS), "rival statistics or the tail are not zero")
+    check(raw[17:20] == b"\0\0\0", "player team or reserved bytes")
+    index = sf.read_index(read(index_path))
+    check(len(read(index_path)) == 84, "index size")
+    check(index[1] == {"name": "ハヤテ", "choice": 2, "turn": 1}, "index entry %r" % index[1])
+    check(index[0]["choice"] == 0 and index[2]["choice"] == 0, "other entries %r" % index)
+
+    # ktool's dump agrees with the reader.
+    lines = dump_lines(save_path)
+    for line in ["slot 2", "turn 1", "phase 1", "gold 8000", "ranking place 11", "hero name ハヤテ",
+                 "hero level 1", "hero experience 99", "hero HP 200", "hero FORCE %d" % hero["force"],
+                 "hero weapon " + hero["weapon"], "hired mercenaries 0"]:
+        check(line in lines, "dump has no line %r:\n%s" % (line, "\n".join(lines)))
+    check([l[len("armoury "):] for l in lines if l.startswith("armoury ")] == sf.armoury(raw), "dump armoury")
+
+    check(ktool("save", "check", save_path).returncode == 0, "check of a new save")
+
+    # A file of the independent writer, with other gold, turn and seed, loads in the game's code.
+    changed = bytearray(raw)
+    struct.pack_into("<H", changed, sf.PROGRESS + 4, 5)
+    struct.pack_into("<i", changed, sf.PROGRESS + 16, 4321)
+    write(save_path, sf.write_save(bytes(changed), 0xC3))
+    write(index_path, bytes(28) + sf.index_entry("ハヤテ", 2, 5) + bytes(28))
+    result = ktool("save", "check", save_path)
+    check(result.returncode == 0, "check of the independent writer's file: %r" % result.stderr)
+    lines = dump_lines(save_path)
+    check("gold 4321" in lines and "turn 5" in lines, "dump of the independent file:\n%s" % "\n".join(lines))
+    good = read(save_path)
+    good_index = read(index_path)
+
+    # Damaged files: ktool check refuses them with the loader's reason.
+    damaged = [
+        ("last byte changed", good[:-1] + bytes([good[-1] ^ 1]), good_index, "stored body"),
+        ("wrong magic", b"1KM" + good[3:], good_index, "magic"),
+        ("one byte appended", good + b"\0", good_index, "stored length"),
+        ("truncated", good[:-50], good_index, "stored length"),
+        ("a 10-byte file", good[:10], good_index, "header"),
+        ("index turn differs", good, bytes(28) + sf.index_entry("ハヤテ", 2, 6) + bytes(28), "index entry"),
+    ]
+    for what, data, index_data, reason in damaged:
+        write(save_path, data)
+        write(index_path, index_data)
+        result = ktool("save", "check", save_path)
+        err = result.stderr.decode("utf-8", "replace")
+        check(result.returncode == 1 and reason in err, "%s: status %d, %r" % (what, result.returncode, err))
+    write(save_path, good)
+    write(index_path, good_index)
+
+    other = os.path.join(folder, "copy.dat")
+    write(other, good)
+    check(ktool("save", "check", other).returncode == 1, "check of a file that is not a slot file")
+    check(ktool("save", "dump", other).returncode == 0, "dump reads any file name")
+    result = ktool("save", "new", folder, "--hero", "0", "--name", "ハヤテハヤテハ", "--slot", "1")
+    check(result.returncode == 1, "a name longer than 12 bytes")
+
+    # A second slot keeps the first one's entry.
+    result = ktool("save", "new", folder, "--hero", "0", "--name", "ソラ", "--slot", "3")
+    check(result.returncode == 0, "save new into slot 3: %r" % result.stderr)
+    index = sf.read_index(read(index_path))
+    check(index[1] == {"name": "ハヤテ", "choice": 2, "turn": 5}, "slot 2's entry after saving slot 3: %r" % index)
+    check(index[2] == {"name": "ソラ", "choice": 1, "turn": 1}, "slot 3's entry %r" % index[2])
+    good_index = read(index_path)
+
+    # A write that fails part-way: files may grow to 8 KiB only, and a write past that fails.
+    def limit_file_size():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (8192, 8192))
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+
+    result = subprocess.run([KTOOL, "save", "new", folder, "--hero", "0", "--name", "アカネ", "--slot", "2"],
+                            capture_output=True, preexec_fn=limit_file_size)
+    check(len(good) > 8192, "the save is too small to fail part-way")
+    check(result.returncode == 1, "a failed write answered %d" % result.returncode)
+    check("SAVEに失敗しました。" in result.stderr.decode("utf-8", "replace"), "no message: %r" % result.stderr)
+    check(read(save_path) == good, "the previous save changed")
+    check(read(index_path) == good_index, "the index changed")
+    check(not [n for n in os.listdir(folder) if n.endswith(".tmp")], "temporary files left: %r" % os.listdir(folder))
+    check(ktool("save", "check", save_path).returncode == 0, "the previous save no longer loads")
+
+finish("ktool saves")

@@ -1,0 +1,326 @@
+// Saving and loading whole games: the round trip, damaged files, failed writes and threads.
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "game/state/save_game.h"
+#include "game/state/save_slot_file.h"
+#include "platform/ui_thread.h"
+#include "save_fixture.h"
+
+using SaveGameTest = SaveTest;
+
+namespace {
+
+std::size_t FirstDifference(const std::vector<u8>& a, const std::vector<u8>& b) {
+  for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+    if (a[i] != b[i]) return i;
+  }
+  return a.size() == b.size() ? a.size() : std::min(a.size(), b.size());
+}
+
+}  // namespace
+
+TEST_F(SaveGameTest, AFullCompanySavesAndLoadsBackByteIdentical) {
+  FillWholeCompany();
+  g_options = 0x35;
+  ASSERT_EQ(SaveGame(2), 0);
+  const std::vector<u8> saved = CurrentImage();
+
+  FillWholeCompany(99);
+  ASSERT_EQ(LoadGame(2), 0);
+  const std::vector<u8> loaded = CurrentImage();
+  EXPECT_EQ(FirstDifference(saved, loaded), saved.size()) << "first differing byte of the image";
+  EXPECT_EQ(std::string(g_stamp), "STAMP-0123456789");
+  EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(SaveGameTest, TheFileHoldsEveryBlockAtItsOffset) {
+  FillWholeCompany();
+  ASSERT_EQ(SaveGame(0), 0);
+  std::string file = folder.Read(SlotName(0));
+  ASSERT_GE(file.size(), 32u);
+  EXPECT_EQ(file.substr(0, 4), std::string("1Km\0", 4));
+  SaveImage image;
+  ASSERT_EQ(DecodeSaveFile(reinterpret_cast<u8*>(file.data()), static_cast<u32>(file.size()), &image),
+            SaveFault::None);
+  const u8* raw = reinterpret_cast<const u8*>(&image);
+  EXPECT_EQ(std::memcmp(raw + 0, "STAMP-0123456789", 17), 0);
+  EXPECT_EQ(std::memcmp(raw + 20, &g_progress, sizeof g_progress), 0);
+  EXPECT_EQ(raw[1660], g_options);
+  EXPECT_EQ(std::memcmp(raw + 1664, g_units, sizeof g_units), 0);
+  EXPECT_EQ(std::memcmp(raw + 51704, g_teams, sizeof g_teams), 0);
+  EXPECT_EQ(std::memcmp(raw + 52536, g_armoury, sizeof g_armoury), 0);
+  EXPECT_EQ(std::memcmp(raw + 55224, g_recruits, sizeof g_recruits), 0);
+  EXPECT_EQ(std::memcmp(raw + 55584, g_shopWeapons, sizeof g_shopWeapons), 0);
+  EXPECT_EQ(std::memcmp(raw + 56256, &g_dungeonBlock, sizeof g_dungeonBlock), 0);
+  EXPECT_EQ(std::memcmp(raw + 237112, g_rivalStats, sizeof g_rivalStats), 0);
+  const u8 zeros[32] = {};
+  EXPECT_EQ(std::memcmp(raw + 238488, zeros, 32), 0);
+  EXPECT_EQ(std::memcmp(raw + 18, zeros, 2), 0);
+  EXPECT_EQ(std::memcmp(raw + 1661, zeros, 3), 0);
+}
+
+TEST_F(SaveGameTest, SavingMarksTheProgressBlockAndAddsThePlayTime) {
+  g_progress.slot = 0;
+  g_progress.inUse = 0;
+  g_progress.playSeconds = 10;
+  g_playTimeAnchor = platform.now;
+  platform.now += 5500;
+  ASSERT_EQ(SaveGame(1), 0);
+  EXPECT_EQ(g_progress.slot, 1);
+  EXPECT_EQ(g_progress.inUse, 1);
+  EXPECT_EQ(g_progress.playSeconds, 15u);
+}
+
+TEST_F(SaveGameTest, TheOptionsByteKeepsItsCurrentValue) {
+  g_options = 3;
+  ASSERT_EQ(SaveGame(0), 0);
+  g_options = 1;
+  ASSERT_EQ(LoadGame(0), 0);
+  EXPECT_EQ(g_options, 1);
+}
+
+TEST_F(SaveGameTest, ALoadedGameTakesTheSlotItWasLoadedFrom) {
+  ASSERT_EQ(SaveGame(0), 0);
+  std::filesystem::copy_file(folder.Path(SlotName(0)), folder.Path(SlotName(2)));
+  std::vector<SaveIndexEntry> entries = IndexOnDisk();
+  entries[2] = entries[0];
+  WriteIndex(entries);
+  ASSERT_EQ(LoadGame(2), 0);
+  EXPECT_EQ(g_progress.slot, 2);
+}
+
+// Each damaged file is made from a good save of slot 1 by one change.
+struct DamageRow {
+  const char* what;
+  void (*damage)(std::string& file, std::vector<SaveIndexEntry>& index);
+  SaveFault fault;
+};
+
+std::vector<u8> RawOfSize(std::size_t n) {
+  std::vector<u8> raw(n, 0);
+  for (std::size_t i = 0; i < n; i += 3) raw[i] = static_cast<u8>(i);
+  return raw;
+}
+
+const DamageRow kDamaged[] = {
+    {"last byte changed", [](std::string& f, auto&) { f.back() ^= 0x01; }, SaveFault::BodyCheck},
+    {"wrong magic", [](std::string& f, auto&) { f[1] = 'k'; }, SaveFault::BadMagic},
+    {"no NUL after the magic", [](std::string& f, auto&) { f[3] = ' '; }, SaveFault::BadMagic},
+    {"wrong raw size", [](std::string& f, auto&) { f[4] ^= 0x01; }, SaveFault::BadRawSize},
+    {"raw check changed", [](std::string& f, auto&) { f[8] ^= 0x01; }, SaveFault::RawCheck},
+    {"body check changed", [](std::string& f, auto&) { f[15] ^= 0x80; }, SaveFault::BodyCheck},
+    {"truncated body", [](std::string& f, auto&) { f.resize(f.size() - 100); }, SaveFault::BadLength},
+    {"one byte appended", [](std::string& f, auto&) { f.push_back('\0'); }, SaveFault::BadLength},
+    {"over the size limit", [](std::string& f, auto&) { f.resize(kSaveFileLimit + 1); }, SaveFault::TooLarge},
+    {"a 10-byte file", [](std::string& f, auto&) { f.resize(10); }, SaveFault::ShortHeader},
+    {"an empty file", [](std::string& f, auto&) { f.clear(); }, SaveFault::ShortHeader},
+    {"a header without a body",
+     [](std::string& f, auto&) {
+       f.resize(32);
+       std::memset(f.data() + 8, 0, 12);
+     },
+     SaveFault::BadUnpackedSize},
+    {"a body that unpacks to more",
+     [](std::string& f, auto&) { f = MakeContainer(RawOfSize(kSaveImageSize + 100), 9); },
+     SaveFault::BadUnpackedSize},
+    {"a body that unpacks to fewer",
+     [](std::string& f, auto&) { f = MakeContainer(RawOfSize(kSaveImageSize - 1), 9); },
+     SaveFault::BadUnpackedSize},
+    {"no file", [](std::string& f, auto&) { f = "<none>"; }, SaveFault::Missing},
+    {"index turn differs", [](std::string&, auto& index) { index[1].turn += 1; }, SaveFault::IndexMismatch},
+    {"index name differs", [](std::string&, auto& index) { index[1].heroName[0] ^= 0x01; }, SaveFault::IndexMismatch},
+    {"index hero choice differs", [](std::string&, auto& index) { index[1].heroChoice = 1; },
+     SaveFault::IndexMismatch},
+    {"index entry empty", [](std::string&, auto& index) { std::memset(&index[1], 0, sizeof index[1]); },
+     SaveFault::IndexMismatch},
+    {"no index", [](std::string&, auto& index) { index.clear(); }, SaveFault::NoIndex},
+};
+
+TEST_F(SaveGameTest, DamagedFilesAreRefused) {
+  CreateHero(Cp932("ハヤテ"), 1);
+  ASSERT_EQ(SaveGame(1), 0);
+  const std::string good = folder.Read(SlotName(1));
+  const std::vector<SaveIndexEntry> goodIndex = IndexOnDisk();
+  ASSERT_EQ(goodIndex[1].heroChoice, 2);
+
+  for (const DamageRow& row : kDamaged) {
+    std::string file = good;
+    std::vector<SaveIndexEntry> index = goodIndex;
+    row.damage(file, index);
+    std::filesystem::remove(folder.Path(SlotName(1)));
+    std::filesystem::remove(folder.Path("k_index.dat"));
+    if (file != "<none>") folder.Write(SlotName(1), file);
+    if (!index.empty()) WriteIndex(index);
+
+    g_options = 0x21;
+    SaveFault fault = SaveFault::None;
+    EXPECT_EQ(LoadGameWithFault(1, &fault), 1) << row.what;
+    EXPECT_EQ(fault, row.fault) << row.what << ": " << SaveFaultText(fault);
+    EXPECT_EQ(g_options, 0x21) << row.what;
+  }
+  EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(SaveGameTest, RecordsThatBreakALimitAreRefused) {
+  g_progress.gold = kMaxGold + 1;
+  ASSERT_EQ(SaveGame(0), 0);
+  SaveFault fault = SaveFault::None;
+  EXPECT_EQ(LoadGameWithFault(0, &fault), 1);
+  EXPECT_EQ(fault, SaveFault::InvalidState);
+}
+
+TEST_F(SaveGameTest, EveryWrongScrambleSeedFails) {
+  ASSERT_EQ(SaveGame(0), 0);
+  const std::string good = folder.Read(SlotName(0));
+  SaveImage image;
+  for (int change = 1; change < 256; ++change) {
+    std::string file = good;
+    file[20] = static_cast<char>(file[20] ^ change);
+    EXPECT_NE(DecodeSaveFile(reinterpret_cast<u8*>(file.data()), static_cast<u32>(file.size()), &image),
+              SaveFault::None)
+        << "seed changed by " << change;
+  }
+}
+
+TEST_F(SaveGameTest, ALoadResetsTheGameBeforeReadingTheFile) {
+  g_progress.gold = 77;
+  EXPECT_EQ(LoadGame(2), 1);
+  EXPECT_EQ(g_progress.gold, 8000);
+  EXPECT_EQ(g_progress.slot, 2);
+}
+
+TEST_F(SaveGameTest, SlotsOutsideTheThreeAreRefused) {
+  EXPECT_EQ(LoadGame(3), 1);
+  EXPECT_EQ(LoadGame(-1), 1);
+  EXPECT_EQ(SaveGame(3), 1);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("k_save4.dat")));
+}
+
+// A write that cannot be finished leaves the previous save loadable and the index as it was.
+struct BlockedWrite {
+  const char* what;
+  const char* blocked;  // a folder in the way of this file
+};
+
+const BlockedWrite kBlockedWrites[] = {
+    {"the new save file cannot be written", "k_save2.dat.tmp"},
+    {"the new index cannot be written", "k_index.dat.tmp"},
+};
+
+TEST_F(SaveGameTest, AFailedSaveKeepsTheOldSaveAndTheIndex) {
+  for (const BlockedWrite& row : kBlockedWrites) {
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::create_directories(folder.Path());
+    ResetGameState(1);
+    CreateHero(Cp932("ハヤテ"), 0);
+    ASSERT_EQ(SaveGame(1), 0);
+    const std::string oldSave = folder.Read(SlotName(1));
+    const std::string oldIndex = folder.Read("k_index.dat");
+
+    std::filesystem::create_directories(folder.Path(std::string(row.blocked) + "/x"));
+    platform.boxes.clear();
+    g_progress.turn = 2;
+    EXPECT_EQ(SaveGame(1), 1) << row.what;
+    ASSERT_EQ(platform.boxes.size(), 1u) << row.what;
+    EXPECT_EQ(platform.boxes[0].text, "SAVEに失敗しました。");
+    EXPECT_EQ(folder.Read(SlotName(1)), oldSave) << row.what;
+    EXPECT_EQ(folder.Read("k_index.dat"), oldIndex) << row.what;
+    std::filesystem::remove_all(folder.Path(row.blocked));
+    for (const std::string& name : FolderNames()) {
+      EXPECT_EQ(name.find(".tmp"), std::string::npos) << row.what << ": left " << name;
+    }
+    EXPECT_EQ(LoadGame(1), 0) << row.what;
+    EXPECT_EQ(g_progress.turn, 1) << row.what;
+  }
+}
+
+TEST_F(SaveGameTest, SavingOneSlotKeepsTheOtherEntriesOfTheIndex) {
+  std::vector<SaveIndexEntry> entries(3);
+  std::memset(entries.data(), 0, sizeof(SaveIndexEntry) * 3);
+  std::strcpy(entries[0].heroName, "zero");
+  entries[0].heroChoice = 1;
+  entries[0].turn = 40;
+  entries[0].reserved2[1] = 0x77;
+  std::strcpy(entries[2].heroName, "two");
+  entries[2].heroChoice = 2;
+  entries[2].turn = 90;
+  WriteIndex(entries);
+
+  CreateHero(Cp932("ハヤテ"), 1);
+  g_progress.turn = 12;
+  ASSERT_EQ(SaveGame(1), 0);
+  const std::vector<SaveIndexEntry> after = IndexOnDisk();
+  EXPECT_EQ(std::memcmp(&after[0], &entries[0], sizeof entries[0]), 0);
+  EXPECT_EQ(std::memcmp(&after[2], &entries[2], sizeof entries[2]), 0);
+  EXPECT_EQ(std::string(after[1].heroName), Cp932("ハヤテ"));
+  EXPECT_EQ(after[1].heroChoice, 2);
+  EXPECT_EQ(after[1].turn, 12u);
+}
+
+TEST_F(SaveGameTest, WithoutAReadableIndexTheOtherEntriesComeFromTheirSaves) {
+  CreateHero(Cp932("アカネ"), 0);
+  g_progress.turn = 30;
+  ASSERT_EQ(SaveGame(0), 0);
+  ResetGameState(2);
+  CreateHero(Cp932("ソラ"), 1);
+  g_progress.turn = 50;
+  ASSERT_EQ(SaveGame(2), 0);
+  std::filesystem::remove(folder.Path("k_index.dat"));
+
+  ResetGameState(1);
+  CreateHero(Cp932("ハヤテ"), 1);
+  ASSERT_EQ(SaveGame(1), 0);
+  const std::vector<SaveIndexEntry> index = IndexOnDisk();
+  EXPECT_EQ(std::string(index[0].heroName), Cp932("アカネ"));
+  EXPECT_EQ(index[0].heroChoice, 1);
+  EXPECT_EQ(index[0].turn, 30u);
+  EXPECT_EQ(std::string(index[2].heroName), Cp932("ソラ"));
+  EXPECT_EQ(index[2].turn, 50u);
+  EXPECT_EQ(LoadGame(0), 0);
+  EXPECT_EQ(LoadGame(2), 0);
+}
+
+TEST_F(SaveGameTest, AHeroNameLongerThanTheIndexFieldStillLoads) {
+  CreateHero("x", 0);
+  std::memset(g_units[kHeroUnit].name, 'N', 18);
+  g_units[kHeroUnit].name[18] = 0;
+  ASSERT_EQ(SaveGame(0), 0);
+  EXPECT_EQ(LoadGame(0), 0);
+  EXPECT_EQ(std::string(g_units[kHeroUnit].name), std::string(18, 'N'));
+}
+
+// The trade's worker thread saves while the UI thread keeps working with its own buffers.
+TEST_F(SaveGameTest, ASaveOnAWorkerThreadBesideTheUiThread) {
+  FillWholeCompany();
+  const std::vector<u8> expected = CurrentImage();
+  std::unique_ptr<SaveImage> other(new SaveImage);
+  BuildSaveImage(other.get());
+  other->progress.gold = 5;
+  ByteBuffer otherFile;
+  const i64 otherSize = EncodeSaveFile(*other, 3, &otherFile);
+  ASSERT_GT(otherSize, 0);
+
+  std::atomic<int> result{99};
+  std::thread worker([&] { result = SaveGame(0); });
+  std::unique_ptr<SaveImage> decoded(new SaveImage);
+  int rounds = 0;
+  while (result == 99 || rounds < 3) {
+    std::string copy(reinterpret_cast<const char*>(otherFile.data()), static_cast<std::size_t>(otherSize));
+    ASSERT_EQ(DecodeSaveFile(reinterpret_cast<u8*>(copy.data()), static_cast<u32>(copy.size()), decoded.get()),
+              SaveFault::None);
+    ASSERT_EQ(std::memcmp(decoded.get(), other.get(), sizeof(SaveImage)), 0);
+    plat::RunUiRequests();  // a failing save would ask for its message box here
+    ++rounds;
+  }
+  worker.join();
+  ASSERT_EQ(result, 0);
+
+  std::unique_ptr<SaveImage> saved(new SaveImage);
+  ASSERT_EQ(ReadSaveSlotFile(0, saved.get()), SaveFault::None);
+  std::vector<u8> now = CurrentImage();
+  EXPECT_EQ(std::memcmp(saved.get(), now.data(), sizeof(SaveImage)), 0);
+  EXPECT_EQ(std::memcmp(saved.get()->units, expected.data() + 1664, sizeof g_units), 0);
+}
