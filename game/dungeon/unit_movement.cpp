@@ -211,12 +211,13 @@ void SteerTowards(UnitRecord* unit, int tx, int ty) {
     if (ProbePath(unit->x, unit->y, tx, ty, code, 10) == 1) {
       back = -1;
     } else if (Within(unit->x, unit->y, tx, ty, 12)) {
+      // Close to the target, going back is tried last.
       for (int i = 1; i < 8; ++i) {
         if (entries[i] != back) continue;
         entries[i] = 8 + facing;
-        entries[count++] = back;
         break;
       }
+      entries[count++] = back;
     }
     int chosen = -1;
     for (int i = 0; i < count && chosen < 0; ++i) {
