@@ -5,6 +5,7 @@
 #include "game/dungeon/battle_rules.h"
 #include "game/dungeon/dungeon_records.h"
 #include "game/dungeon/map_probes.h"
+#include "game/dungeon/unit_movement.h"
 #include "game/state/teams.h"
 #include "game/state/unit_slots.h"
 
@@ -66,13 +67,5 @@ void PushUnit(UnitRecord* unit, int direction) {
   const int d = direction & 7;
   int cell = 0;
   if (ProbeDirection(unit, 8 + d, &cell) != PROBE_FREE) return;
-  const int index = GetUnitIndex(unit);
-  LeaveCell(index);
-  i32 x = unit->x;
-  i32 y = unit->y;
-  OffsetByDirection(&x, &y, d);
-  unit->x = static_cast<i16>(x);
-  unit->y = static_cast<i16>(y);
-  EnterCell(index);
-  unit->height = g_map[cell].height;
+  ShiftUnit(unit, GetUnitIndex(unit), d);
 }

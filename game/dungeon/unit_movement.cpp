@@ -27,18 +27,11 @@ int OwnIndex(const UnitRecord* unit) {
 
 u8 Lift(int newHeight, int oldHeight) { return static_cast<u8>((newHeight - oldHeight) * 8); }
 
-void StepTo(UnitRecord* unit, int index, int d, int cell) {
+void StepTo(UnitRecord* unit, int index, int d) {
   const int oldHeight = g_map[unit->y * kMapSize + unit->x].height;
-  LeaveCell(index);
-  i32 x = unit->x;
-  i32 y = unit->y;
-  OffsetByDirection(&x, &y, d);
-  unit->x = static_cast<i16>(x);
-  unit->y = static_cast<i16>(y);
+  ShiftUnit(unit, index, d);
   unit->action = static_cast<u8>(ACTION_STEP + d);
   unit->frame = 0;
-  EnterCell(index);
-  unit->height = g_map[cell].height;
   unit->lift = Lift(unit->height, oldHeight);
 }
 
@@ -65,7 +58,7 @@ void Sidestep(UnitRecord* unit, int index, int d) {
     int cell = 0;
     switch (ProbeDirection(unit, code, &cell)) {
       case PROBE_FREE:
-        StepTo(unit, index, code & 7, cell);
+        StepTo(unit, index, code & 7);
         return;
       case PROBE_ENEMY:
         StartAttack(unit, code & 7);
@@ -86,6 +79,17 @@ int Rand100() { return g_random.Next() % 100; }
 
 }  // namespace
 
+void ShiftUnit(UnitRecord* unit, int unitIndex, int direction) {
+  LeaveCell(unitIndex);
+  i32 x = unit->x;
+  i32 y = unit->y;
+  OffsetByDirection(&x, &y, direction);
+  unit->x = static_cast<i16>(x);
+  unit->y = static_cast<i16>(y);
+  const int cell = EnterCell(unitIndex);
+  if (cell >= 0) unit->height = g_map[cell].height;
+}
+
 void MoveOrAttack(UnitRecord* unit, int stepCode, int sidestep) {
   if (stepCode < 8) return;
   const int d = stepCode & 7;
@@ -93,7 +97,7 @@ void MoveOrAttack(UnitRecord* unit, int stepCode, int sidestep) {
   int cell = 0;
   switch (ProbeDirection(unit, stepCode, &cell)) {
     case PROBE_FREE:
-      StepTo(unit, index, d, cell);
+      StepTo(unit, index, d);
       return;
     case PROBE_ALLY:
       if (TrySwap(index, stepCode, cell)) return;

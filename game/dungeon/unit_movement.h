@@ -5,6 +5,9 @@
 #include "engine/types.h"
 #include "game/state/records.h"
 
+// Moves the unit to its neighbour cell in the direction: off its old cell, onto the new one, at the
+// new cell's height.
+void ShiftUnit(UnitRecord* unit, int unitIndex, int direction);
 // Acts on the neighbour cell in direction stepCode & 7 (codes below 8 do nothing): steps onto a free
 // cell, swaps with an ally that may be swapped, attacks an enemy, takes the treasure; with sidestep,
 // a blocked way is tried one direction to either side.
