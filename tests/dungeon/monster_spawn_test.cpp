@@ -1,9 +1,16 @@
 // Monsters made from their templates, the teams of a floor, knocking them out.
 #include "game/dungeon/monster_spawn.h"
 
+#include <cstdio>
+
+#include "engine/archive.h"
+#include "engine/ck12.h"
+#include "engine/paths.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/state/unit_slots.h"
+#include "platform/fake/fake_platform.h"
 #include "tests/dungeon/battle_fixture.h"
+#include "tests/engine/archive_builder.h"
 
 namespace {
 
@@ -132,6 +139,36 @@ TEST_F(MonsterSpawnTest, KillAllMonstersSkipsUnitsAlreadyDown) {
   EXPECT_EQ(boss.state, UNIT_DOWN);
   EXPECT_EQ(boss.statusTimer, 4);
   EXPECT_EQ(g_units[kHeroUnit].state, UNIT_GOOD);
+}
+
+TEST_F(MonsterSpawnTest, MonsterSheetsLoadOncePerMonster) {
+  plat::FakePlatform fake;
+  TempFolder folder("kestrel_monsters");
+  const std::string programFolder = g_programFolder;
+  g_programFolder = folder.path().string() + "/";
+  // Cave floor 0: monsters 44, 14, 1, 2, 3 and 29.
+  std::vector<TestEntry> entries;
+  for (const int m : {44, 14, 1, 2, 3, 29}) {
+    char path[24];
+    std::snprintf(path, sizeof path, "Data2\\m%02d.k12", m);
+    const std::vector<u8> picture = BuildK12({TestFrame{1, 1, {m}, 0}});
+    entries.push_back({path, std::string(picture.begin(), picture.end()), 1});
+  }
+  WriteBytes(folder.path() / "data2.qz7", ArchiveBytes(BuildTestArchive(entries)));
+  for (CK12& set : g_spriteSets) set.Free();
+  // A sheet already loaded is kept.
+  const std::vector<u8> two = BuildK12({TestFrame{1, 1, {1}, 0}, TestFrame{1, 1, {2}, 0}});
+  g_spriteSets[54].Load(MallocCopy(two), static_cast<u32>(two.size()));
+
+  EXPECT_EQ(LoadMonsterGraphics(7, 0), 0);  // the dungeon is taken as 3 at most
+  for (const int m : {14, 1, 2, 3, 29}) EXPECT_EQ(g_spriteSets[m + 10].FrameCount(), 1) << m;
+  EXPECT_EQ(g_spriteSets[54].FrameCount(), 2);
+  EXPECT_TRUE(g_spriteSets[10].Empty());
+  EXPECT_FALSE(g_archive.IsOpen());
+
+  EXPECT_EQ(LoadMonsterGraphics(3, 1), -1);  // floor 1 needs monster 7, which is missing
+  for (CK12& set : g_spriteSets) set.Free();
+  g_programFolder = programFolder;
 }
 
 }  // namespace
