@@ -60,5 +60,8 @@ void ClearScreen();
 i32 HandleGlobalHotkeys(i32 counter);
 const char* GetGameVersion(int* length);
 void AdjustPaletteBrightness(int delta);
+// Colours 10..245 of the window palette from the palette that frame 0 of the cursor picture names,
+// then the game palette (with or without the green ramp).
+void ApplyScenePalette(int withRamp);
 void RemapRect(const SurfaceDesc& surface, i32 x, i32 y, i32 width, i32 height, const u8* table);
 void FrameRectClipped(const SurfaceDesc& surface, i32 x, i32 y, i32 width, i32 height, u8 colour);

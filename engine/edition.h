@@ -8,6 +8,7 @@ struct EditionSettings {
   const char* versionText;    // shown by the version box
   const char* requiredFiles[3];  // data files that must lie beside the program, in check order
   const char* refusalText;    // shown when one of them is missing, UTF-8
+  const char* effectArchive;  // where a sound effect is read from when no archive is open
 };
 
 extern const EditionSettings g_edition;

@@ -167,5 +167,6 @@ int WinMain(const std::string& commandLine) {
 
   const int exitCode = MessageLoop();
   SetFullscreen(nullptr, 0);
+  ShutdownSound();
   return exitCode;
 }

@@ -7,4 +7,5 @@ const EditionSettings g_edition = {
     {"DATA2.QZ7", "DATA4.QZ7", nullptr},
     "ゲームを起動できません！\n\n購入している「Kestrelmoor Lumenhold」があるフォルダ内の、\n"
     "GMDATA というフォルダの中に、この実行ファイルを移動（コピー）してから、実行してください。",
+    "data.qz7",
 };

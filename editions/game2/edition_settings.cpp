@@ -8,6 +8,7 @@ const EditionSettings g_edition = {
     {"DATA4.QZ7", nullptr, nullptr},
     "ツールを起動できません！\n\n購入している「Kestrelmoor Lumenhold」があるフォルダ内の、\n"
     "GMDATA というフォルダの中に、この裏技ツールを移動（コピー）してから、実行してください。",
+    "data3.qz7",
 };
 #else
 const EditionSettings g_edition = {
@@ -17,5 +18,6 @@ const EditionSettings g_edition = {
     {"DATA4.QZ7", nullptr, nullptr},
     "ゲームを起動できません！\n\n購入している「Kestrelmoor Lumenhold」があるフォルダ内の、\n"
     "GMDATA というフォルダの中に、この実行ファイルを移動（コピー）してから、実行してください。",
+    "data3.qz7",
 };
 #endif

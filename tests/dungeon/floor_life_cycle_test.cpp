@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/buttons.h"
+#include "engine/ck12.h"
 #include "engine/surface.h"
 #include "game/dungeon/floor_generator.h"
 #include "game/dungeon/floor_tables.h"
@@ -307,6 +309,26 @@ TEST_F(FloorLifeCycleTest, RemovingAUnitTakesItOffTheFloor) {
   EXPECT_EQ(Cell(5, 6).overlay, 0);
   EXPECT_EQ(g_dungeonState.viewFlags & VIEW_TREASURE, 0);  // its weapon no longer helps
   EXPECT_EQ(g_teams[0].force, 0u + g_units[1].force + g_units[3].force + g_units[4].force);
+}
+
+TEST_F(FloorLifeCycleTest, TheDungeonButtonIsTheScreensOnlyButton) {
+  g_buttons.Add(5, 0, 0, &g_sceneImage, 5, kButtonNormal, 0);
+  ASSERT_EQ(ShowDungeonButton(0), 0);
+  ButtonNode* b = g_buttons.head;
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->next, nullptr);
+  EXPECT_EQ(b->id, 27);
+  EXPECT_EQ(b->frame, 27);
+  EXPECT_EQ(b->x, 536);
+  EXPECT_EQ(b->y, 356);
+  EXPECT_EQ(b->image, &g_sceneImage);
+  EXPECT_EQ(b->state, kButtonNormal);
+  ASSERT_EQ(ShowDungeonButton(1), 0);
+  ASSERT_NE(g_buttons.Find(28), nullptr);
+  EXPECT_EQ(g_buttons.Find(27), nullptr);
+  HideDungeonButton();
+  EXPECT_EQ(g_buttons.Find(28)->state, kButtonDisabled);
+  g_buttons.Clear();
 }
 
 TEST_F(FloorLifeCycleTest, TheToolsEditionHasNoDescent) { EXPECT_EQ(DescendToNextFloor(), -1); }

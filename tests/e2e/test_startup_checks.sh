@@ -27,11 +27,13 @@ rm "$dir/data2.qz7"
 run_game kestrel1 "$dir" "answer ok"
 expect_status 0
 expect_log "ゲームを起動できません！"
-run_game kestrel2x "$dir" "wait frames 3
-quit"
+# Game II needs it too, for its data version: the archive's not-found box, then the window's.
+run_game kestrel2x "$dir" "answer ok
+answer ok"
 expect_status 0
-expect_log "task 4"
-expect_log "window 640x480"
+expect_log "data2.qz7 が見つかりません"
+expect_log "ウインドウを作成できませんでした。"
+expect_no_log "task 4"
 
 # Less than 10 MB free: the warning, then start-up goes on.
 dir="$WORK/lowspace"
@@ -43,6 +45,7 @@ expect_status 0
 expect_log "now free space = 9MB"
 expect_log "msgbox type=0x80"
 expect_log "task 4"
+expect_log "window 640x480"
 KESTREL_FREE_MB=10 run_game kestrel2x "$dir" "wait frames 3
 quit"
 expect_status 0

@@ -2,5 +2,5 @@
 #include "engine/edition.h"
 
 const EditionSettings g_edition = {
-    "Test window", "Test caption", "9.9T", {"DATA4.QZ7", nullptr, nullptr}, "refused",
+    "Test window", "Test caption", "9.9T", {"DATA4.QZ7", nullptr, nullptr}, "refused", "data3.qz7",
 };

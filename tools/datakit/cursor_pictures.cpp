@@ -33,9 +33,11 @@ KitFrame Highlight() {
 
 }  // namespace
 
-std::vector<u8> MakeTitleCursor() {
+std::vector<u8> MakeCursorPicture(int ramp) {
   KitPicture picture;
-  picture.frames = {Arrow(kRampYellow), Arrow(kRampCyan), Highlight()};
+  picture.frames = {Arrow(ramp), Arrow(kRampCyan), Highlight()};
   picture.palettes.push_back(GamePalette());
   return EncodeK12(picture);
 }
+
+std::vector<u8> MakeTitleCursor() { return MakeCursorPicture(kRampYellow); }

@@ -7,3 +7,5 @@
 #include "engine/types.h"
 
 std::vector<u8> MakeTitleCursor();
+// The same cursor with its fill in another colour ramp (each scene has its own cursor picture).
+std::vector<u8> MakeCursorPicture(int ramp);

@@ -64,6 +64,7 @@ RenderedGlyph GlyphRenderer::Render(char32_t character, int pixelSize) {
   glyph.rows = static_cast<int>(bitmap.rows);
   glyph.left = face->glyph->bitmap_left;
   glyph.top = face->glyph->bitmap_top;
+  glyph.advance = static_cast<int>(face->glyph->advance.x >> 6);
   glyph.coverage.resize(static_cast<std::size_t>(glyph.width * glyph.rows));
   for (int y = 0; y < glyph.rows; ++y) {
     for (int x = 0; x < glyph.width; ++x) {

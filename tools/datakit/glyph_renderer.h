@@ -12,6 +12,7 @@ struct RenderedGlyph {
   int rows = 0;
   int left = 0;  // from the pen position
   int top = 0;   // from the baseline up
+  int advance = 0;  // to the next pen position
   std::vector<u8> coverage;  // rows x width, 0..255
 
   u8 At(int x, int y) const { return coverage[static_cast<std::size_t>(y * width + x)]; }

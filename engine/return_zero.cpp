@@ -1,0 +1,3 @@
+#include "engine/return_zero.h"
+
+int ReturnZero() { return 0; }

@@ -1,0 +1,61 @@
+// The scene pictures of the stand-in data: the maker's logo, the title with its two buttons, each
+// scene's cursor, the message window's frame and buttons, the numbered message pictures, and clearly
+// numbered placeholders for the frames of the scenes that are not drawn yet.
+#pragma once
+
+#include <vector>
+
+#include "engine/types.h"
+#include "tools/datakit/cursor_pictures.h"
+
+// The game a picture belongs to: game I's titles differ from game II's.
+enum KitGame : int { kKitGameOne = 1, kKitGameTwo = 2 };
+
+// The banks of message pictures (the *_mboxT pictures).
+enum MessageBank : int {
+  kBankFileSelect,  // sel_file_mboxT
+  kBankSelect,      // select_mboxT
+  kBankBase,        // mati_mboxT
+  kBankDungeon,     // DG_mboxT
+};
+
+// The placeholder sheets.
+enum PlaceholderSheet : int {
+  kSheetFileSelect,   // sel_file
+  kSheetSelect,       // select
+  kSheetBase,         // mati
+  kSheetBaseHelp,     // mati_help
+  kSheetEnding,       // ending
+  kSheetDungeon,      // DG
+  kSheetEffect,       // effect
+  kSheetDungeonText,  // DG_text
+};
+
+std::vector<u8> MakeLogoPicture();
+std::vector<u8> MakeTitlePicture(KitGame game);
+// The message window: frame 0 the window, frame 1 the OK and Yes button, frame 2 the No button.
+std::vector<u8> MakeMessageWindow(int ramp);
+std::vector<u8> MakeMessagePictures(MessageBank bank);
+std::vector<u8> MakePlaceholderSheet(PlaceholderSheet sheet);
+
+// The makers as the kit's table takes them.
+template <int Game>
+std::vector<u8> MakeTitle() {
+  return MakeTitlePicture(static_cast<KitGame>(Game));
+}
+template <int Ramp>
+std::vector<u8> MakeCursor() {
+  return MakeCursorPicture(Ramp);
+}
+template <int Ramp>
+std::vector<u8> MakeMbox() {
+  return MakeMessageWindow(Ramp);
+}
+template <int Bank>
+std::vector<u8> MakeMboxT() {
+  return MakeMessagePictures(static_cast<MessageBank>(Bank));
+}
+template <int Sheet>
+std::vector<u8> MakePlaceholder() {
+  return MakePlaceholderSheet(static_cast<PlaceholderSheet>(Sheet));
+}
