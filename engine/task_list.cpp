@@ -144,6 +144,14 @@ TaskPayload* TaskList::FindById(i32 id) {
   return it == tasks_.end() ? nullptr : &it->task;
 }
 
+bool TaskList::IsAddQueued(i32 id) const {
+  for (auto it = requests_.rbegin(); it != requests_.rend(); ++it) {
+    if (!it->hasPayload || it->task.id != id) continue;
+    return it->kind == 1 && it->task.callback.fn != nullptr;
+  }
+  return false;
+}
+
 TaskPayload* TaskList::FindByFunction(TaskCallback fn) {
   for (Node& node : tasks_) {
     if (!node.removed && node.task.callback.fn == fn) return &node.task;

@@ -59,6 +59,8 @@ class TaskList {
   void Suspend(i32 id);
   void Resume(i32 id);
   TaskPayload* FindById(i32 id);
+  // True when the last queued request for the id adds a task with a callback.
+  bool IsAddQueued(i32 id) const;
   TaskPayload* FindByFunction(TaskCallback fn);
   void RemoveById(i32 id);
   void RemoveByFunction(TaskCallback fn);

@@ -16,15 +16,22 @@ namespace {
 // stops at the first cell for which test answers true and stores it.
 template <typename Test>
 bool SearchRing(i32 x, i32 y, i32 r, Test test, i32* foundX, i32* foundY) {
+  const i32 left = std::max(x - r, 0);
+  const i32 right = std::min(x + r, kMapSize - 1);
+  auto hit = [&](i32 cx, i32 cy) {
+    if (!test(cx, cy)) return false;
+    *foundX = cx;
+    *foundY = cy;
+    return true;
+  };
   for (i32 cy = std::max(y - r, 0); cy <= y + r && cy < kMapSize; ++cy) {
-    const bool edgeRow = cy == y - r || cy == y + r;
-    for (i32 cx = std::max(x - r, 0); cx <= x + r && cx < kMapSize; ++cx) {
-      if (!edgeRow && cx != x - r && cx != x + r) continue;
-      if (test(cx, cy)) {
-        *foundX = cx;
-        *foundY = cy;
-        return true;
-      }
+    if (cy == y - r || cy == y + r) {
+      for (i32 cx = left; cx <= right; ++cx)
+        if (hit(cx, cy)) return true;
+    } else {
+      // Inside the square only its two sides belong to the ring.
+      if (x - r >= 0 && hit(x - r, cy)) return true;
+      if (x + r < kMapSize && hit(x + r, cy)) return true;
     }
   }
   return false;
@@ -80,7 +87,9 @@ int FindNearestOtherSide(i32* x, i32* y, int radius, const UnitRecord* leader, i
   // An empty cell holds no unit, so it has no side to differ.
   auto otherSide = [side](i32 px, i32 py) {
     const u8 occupant = g_map[py * kMapSize + px].occupant;
-    return occupant != 0 && GetUnitSide(occupant) != side;
+    if (occupant == 0) return false;
+    const int team = g_units[occupant].team;  // the side of its team, as GetUnitSide answers it
+    return (team >= 0 && team < kTeamCount ? g_teams[team].side : -1) != side;
   };
   for (i32 r = 1; 2 * r + 1 <= 2 * radius; ++r) {
     if (SearchRing(cx, cy, r, otherSide, x, y)) return *y * kMapSize + *x;

@@ -8,6 +8,7 @@
 #include "game/dungeon/floor_generator.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/map_probes.h"
+#include "game/dungeon/monster_spawn.h"
 #include "game/dungeon/traps.h"
 #include "tests/dungeon/dungeon_fixture.h"
 
@@ -249,6 +250,10 @@ TEST_F(FloorLifeCycleTest, GateCellsMarkTheCentreAndItsRing) {
 
 TEST_F(FloorLifeCycleTest, TeamsGoToTheirKeyPointsAndTheRestAwayFromTheHero) {
   ASSERT_EQ(EnterFloor(3, 2), 0);
+  // The floor's own monsters make way for the teams below.
+  for (MapCell& c : g_map)
+    if (c.occupant >= kFirstSpawnedUnit) c.occupant = 0;
+  ClearMonsters();
   // Five enemy teams of two.
   for (int t = 1; t <= 5; ++t) {
     MakeUnit(36 + 2 * t, 0, 0);

@@ -35,12 +35,19 @@ int FrameToPng(const Args& args);
 int LzssPack(const Args& args);
 int LzssUnpack(const Args& args);
 
+// Floors: the generated map of a floor or arena.
+int GenerateFloorMap(const Args& args);
+
+// Simulation: floors played tick by tick without input.
+int SimulateFloors(const Args& args);
+
+// The value of a numeric option in low..high; a usage error otherwise.
+long ParseNumber(const std::string& option, const std::string& text, long low, long high);
+
 // Save files: save check, save dump, save new.
 int CheckSave(const Args& args);
 int DumpSave(const Args& args);
 int NewSave(const Args& args);
-// Floors: the generated map of a floor or arena.
-int GenerateFloorMap(const Args& args);
 
 // A whole file ("-" for standard input), and writing to standard output.
 std::vector<u8> ReadInput(const std::string& path);

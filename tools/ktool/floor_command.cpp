@@ -26,15 +26,6 @@ struct FloorOptions {
   std::string png;
 };
 
-long ParseNumber(const std::string& option, const std::string& text, long low, long high) {
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || value < low || value > high) {
-    throw UsageError(option + " takes a number from " + std::to_string(low) + " to " + std::to_string(high));
-  }
-  return value;
-}
-
 FloorOptions ParseOptions(const Args& args) {
   FloorOptions o;
   for (std::size_t i = 0; i < args.size(); i += 2) {

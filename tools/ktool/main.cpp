@@ -1,6 +1,6 @@
 // ktool COMMAND ARGS...: lists and extracts archives, describes pictures and draws their frames to
-// PNG, packs and unpacks LZSS streams, checks, dumps and makes save files, and generates floors.
-// Exit status 0, 1 on a failure (with a message on standard error), 2 on a usage error.
+// PNG, packs and unpacks LZSS streams, checks, dumps and makes save files, generates floors and plays
+// them. Exit status 0, 1 on a failure (with a message on standard error), 2 on a usage error.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -22,6 +22,7 @@ const Command kCommands[] = {
     {"save dump", "FILE", 1, DumpSave},
     {"save new", "DIR --hero 0|1 --name NAME --slot 1|2|3", 7, NewSave},
     {"floor", "--dungeon D --floor F [--seed S] [--arena RIVAL] --out FILE [--png OUT.png]", -1, GenerateFloorMap},
+    {"sim", "--dungeon D --floor F [--seed S] --ticks N [--team K] [--check]", -1, SimulateFloors},
 };
 
 // Message boxes of the engine go to standard error.

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -28,3 +29,12 @@ void WriteOutput(const std::vector<u8>& bytes) {
 
 std::string ToGameText(const std::string& utf8) { return Cp932(utf8); }
 std::string ToUtf8(const std::string& cp932) { return plat::Cp932ToUtf8(cp932); }
+
+long ParseNumber(const std::string& option, const std::string& text, long low, long high) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (text.empty() || *end != '\0' || value < low || value > high) {
+    throw UsageError(option + " takes a number from " + std::to_string(low) + " to " + std::to_string(high));
+  }
+  return value;
+}
