@@ -44,4 +44,5 @@ def main():
     print(sum(1 for r in range(480) for c in range(640) if expected[r][c] != actual[r][c]))
 
 
-main()
+if __name__ == "__main__":
+    main()
