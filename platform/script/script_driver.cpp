@@ -374,8 +374,10 @@ void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedu
     RunScript();
     if (AnswerDialogOnce(dialog, procedure, take)) continue;
     if (wait_ != Wait::Ms) {
-      FinishUnansweredDialog(dialog, procedure);
-      break;
+      // No line of the script answers this dialog: the run ends, as for a message box.
+      LogEvent(DialogLogLine(dialog, -1));
+      LogEvent("no answer");
+      Fail();
     }
     // The script waits for time to pass: so does the dialog, and other threads may post to it.
     clock_.fetch_add(1);

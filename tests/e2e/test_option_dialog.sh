@@ -45,12 +45,12 @@ expect_log 'dialog 103 title="Kestrelmoor Lumenhold Ver 1.4" 1002=off 1003=off 1
 expect_log "window 1920x1440"
 [ "$(opt_byte "$dir")" = "39" ] || fail "k_opt.sys holds $(opt_byte "$dir"), expected 39"
 
-# A script without lines for the dialog takes its default button.
-dir="$WORK/default"
+# A script without lines for the dialog ends the run with status 3, as an unanswered box does.
+dir="$WORK/unanswered"
 make_program_dir "$dir"
 run_game kestrel2 "$dir" "wait frames 3
 quit"
-expect_status 0
-expect_log 'dialog 103 title="Kestrelmoor Lumenhold Ver 1.4" 1002=on 1003=on 1018=off 1004=off 1017=off result=1'
-[ "$(opt_byte "$dir")" = "03" ] || fail "k_opt.sys holds $(opt_byte "$dir"), expected 03"
+expect_status 3
+expect_log 'dialog 103 title="Kestrelmoor Lumenhold Ver 1.4" 1002=on 1003=on 1018=off 1004=off 1017=off result=-1'
+expect_log "no answer"
 echo "1 passed, 0 failed"

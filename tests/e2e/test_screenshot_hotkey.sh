@@ -5,7 +5,8 @@ source "$(dirname "$0")/lib.sh"
 for program in kestrel2x kestrel2 kestrel1; do
   dir="$WORK/$program"
   make_program_dir "$dir"
-  run_game "$program" "$dir" "wait task HandleTitleInput 2000
+  run_game "$program" "$dir" "dialog 103 press 1
+wait task HandleTitleInput 2000
 screenshot $dir/script_shot.bmp
 key down ctrl
 wait frames 1

@@ -6,7 +6,7 @@ dir="$WORK/game"
 make_program_dir "$dir"
 
 # The first game runs until the test lets it go.
-printf 'wait frames 5\n' > "$WORK/first.script"
+printf 'dialog 103 press 1\nwait frames 5\n' > "$WORK/first.script"
 for i in $(seq 1 400); do printf 'wait frames 50\n' >> "$WORK/first.script"; done
 printf 'quit\n' >> "$WORK/first.script"
 KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/first.script" KESTREL_LOG="$WORK/first.log" \

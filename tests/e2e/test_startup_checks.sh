@@ -39,6 +39,7 @@ expect_no_log "task 4"
 dir="$WORK/lowspace"
 make_program_dir "$dir"
 KESTREL_FREE_MB=9 run_game kestrel2x "$dir" "answer ok
+dialog 103 press 1
 wait frames 3
 quit"
 expect_status 0
@@ -46,7 +47,8 @@ expect_log "now free space = 9MB"
 expect_log "msgbox type=0x80"
 expect_log "task 4"
 expect_log "window 640x480"
-KESTREL_FREE_MB=10 run_game kestrel2x "$dir" "wait frames 3
+KESTREL_FREE_MB=10 run_game kestrel2x "$dir" "dialog 103 press 1
+wait frames 3
 quit"
 expect_status 0
 expect_no_log "msgbox"

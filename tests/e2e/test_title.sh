@@ -12,7 +12,8 @@ pixel() {
 for program in kestrel2x kestrel2 kestrel1; do
   dir="$WORK/$program"
   make_program_dir "$dir"
-  run_game "$program" "$dir" "wait task HandleTitleInput 2000
+  run_game "$program" "$dir" "dialog 103 press 1
+wait task HandleTitleInput 2000
 press esc
 wait frames 200"
   expect_status 0
@@ -29,7 +30,8 @@ done
 # Hover: the start button lights up and plays sound effect 2 once; moving off and back plays it again.
 dir="$WORK/hover"
 make_program_dir "$dir"
-run_game kestrel2x "$dir" "wait task HandleTitleInput 2000
+run_game kestrel2x "$dir" "dialog 103 press 1
+wait task HandleTitleInput 2000
 screenshot $WORK/plain.bmp
 mouse 300 300
 wait frames 3
@@ -52,7 +54,8 @@ colours=$(tail -c 307200 "$WORK/plain.bmp" | od -An -tu1 -v | tr -s ' ' '\n' | g
 
 # Enter, and a click on the start button, go on to the save-slot screen.
 for start in "press enter" "click 300 300"; do
-  run_game kestrel2x "$dir" "wait task HandleTitleInput 2000
+  run_game kestrel2x "$dir" "dialog 103 press 1
+wait task HandleTitleInput 2000
 $start
 wait frames 120
 quit"
@@ -62,7 +65,8 @@ quit"
 done
 
 # The quit button ends the program.
-run_game kestrel2x "$dir" "wait task HandleTitleInput 2000
+run_game kestrel2x "$dir" "dialog 103 press 1
+wait task HandleTitleInput 2000
 click 300 340
 wait frames 200"
 expect_status 0
@@ -70,7 +74,8 @@ expect_no_log "EnterSaveSlotScene"
 expect_log "exit 0"
 
 # Shift alone does nothing at the title (only Enter or Esc alone choose).
-run_game kestrel2x "$dir" "wait task HandleTitleInput 2000
+run_game kestrel2x "$dir" "dialog 103 press 1
+wait task HandleTitleInput 2000
 key down shift
 press enter
 wait frames 5
@@ -81,7 +86,8 @@ expect_status 0
 expect_no_log "EnterSaveSlotScene"
 
 # No sound device: the same title, silent.
-SDL_AUDIODRIVER=no-such-driver run_game kestrel2x "$dir" "wait task HandleTitleInput 2000
+SDL_AUDIODRIVER=no-such-driver run_game kestrel2x "$dir" "dialog 103 press 1
+wait task HandleTitleInput 2000
 press enter
 wait frames 120
 quit"

@@ -11,13 +11,14 @@ done
 
 dir="$WORK/game"
 make_program_dir "$dir"
-run_game kestrel2x "$dir" "wait task HandleTitleInput 2000
+run_game kestrel2x "$dir" "dialog 103 press 1
+wait task HandleTitleInput 2000
 screenshot $WORK/title.bmp
 quit"
 expect_status 0
 
 # The same run in a real window, kept at the title while the window is dumped.
-printf 'wait task HandleTitleInput 2000\nwait frames 200000\nquit\n' > "$WORK/script"
+printf 'dialog 103 press 1\nwait task HandleTitleInput 2000\nwait frames 200000\nquit\n' > "$WORK/script"
 cat > "$WORK/inside.sh" <<INSIDE
 KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/log" SDL_VIDEODRIVER=x11 \
   "$KESTREL_BIN/kestrel2x" &

@@ -16,7 +16,7 @@ dir="$WORK/game"
 make_program_dir "$dir"
 for zoom in 1 2 3; do
   printf "\\x$((zoom * 10 + 3))" > "$dir/k_opt.sys"
-  printf 'wait frames 20\nscreenshot %s\nquit\n' "$WORK/shot$zoom.bmp" > "$WORK/script"
+  printf 'dialog 103 press 1\nwait frames 20\nscreenshot %s\nquit\n' "$WORK/shot$zoom.bmp" > "$WORK/script"
   STATUS=0
   KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/log" SDL_VIDEODRIVER=x11 \
     timeout 120 xvfb-run -a -s "-screen 0 2560x1600x24" "$KESTREL_BIN/kestrel2x" || STATUS=$?

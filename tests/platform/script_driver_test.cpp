@@ -227,10 +227,9 @@ TEST_F(ScriptDriverTest, DialogsAreAnsweredByTheirLinesAndLogged) {
   Start("dialog 104 check 1003 on\ndialog 104 text 1000 ab\"c\ndialog 104 press 2\nwait frames 1\n");
   Drain();
   EXPECT_EQ(plat::RunDialog(ScriptedDialog(), &EndOnOkOrCancel), -1);
-  // Without lines for it, a dialog takes Enter once the script can go no further.
-  EXPECT_EQ(plat::RunDialog(ScriptedDialog(), &EndOnOkOrCancel), 1);
-  EXPECT_EQ(Log(), (std::vector<std::string>{"dialog 104 title=\"Trade\" 1002=off 1003=on 1000=\"ab\\\"c\" result=-1",
-                                             "dialog 104 title=\"Trade\" 1002=off 1003=off 1000=\"\" result=1"}));
+  EXPECT_EQ(Log(), (std::vector<std::string>{"dialog 104 title=\"Trade\" 1002=off 1003=on 1000=\"ab\\\"c\" result=-1"}));
+  // Without lines for it, a dialog ends the run as an unanswered message box does.
+  EXPECT_EXIT(plat::RunDialog(ScriptedDialog(), &EndOnOkOrCancel), ::testing::ExitedWithCode(3), "");
 }
 
 TEST_F(ScriptDriverTest, ADialogWaitsWhileTheScriptWaitsForTime) {
