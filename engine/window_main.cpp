@@ -72,18 +72,18 @@ int CWindMain::CreateMain(const std::string& titleCp932, i32 x, i32 y, i32 width
   Destroy();
   int screenW = 0, screenH = 0;
   plat::GetScreenSize(&screenW, &screenH);
-  plat::WindowSpec spec;
-  spec.titleCp932 = titleCp932;
-  spec.x = x;
-  spec.y = y;
-  spec.width = width;
-  spec.height = height;
+  plat::WindowSpec layout;
+  layout.titleCp932 = titleCp932;
+  layout.x = x;
+  layout.y = y;
+  layout.width = width;
+  layout.height = height;
   // A screen no wider than the picture gets a borderless window, as full screen would.
-  spec.framed = screenW > 640 && !fullScreen;
-  spec.fullScreen = false;
+  layout.framed = screenW > 640 && !fullScreen;
+  layout.fullScreen = false;
   windowRect = Rect{x, y, width, height};
   flags |= kCaptureTracking;
-  if (!plat::CreateGameWindow(spec)) return -1;
+  if (!plat::CreateGameWindow(layout)) return -1;
   window = true;
   plat::ShowGameWindow();
   return 0;

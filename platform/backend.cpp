@@ -61,7 +61,7 @@ void SleepMs(std::uint32_t ms) { CurrentBackend().SleepMs(ms); }
 std::uint32_t CalendarSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
 // Window.
-bool CreateGameWindow(const WindowSpec& spec) { return CurrentBackend().CreateGameWindow(spec); }
+bool CreateGameWindow(const WindowSpec& layout) { return CurrentBackend().CreateGameWindow(layout); }
 void DestroyGameWindow() { CurrentBackend().DestroyGameWindow(); }
 bool HasGameWindow() { return CurrentBackend().HasGameWindow(); }
 void ShowGameWindow() { CurrentBackend().ShowGameWindow(); }

@@ -28,7 +28,7 @@ class Backend {
   // Wakes a UI thread blocked in WaitSystemEvent (any thread).
   virtual void WakeUp() {}
 
-  virtual bool CreateGameWindow(const WindowSpec& spec) = 0;
+  virtual bool CreateGameWindow(const WindowSpec& layout) = 0;
   virtual void DestroyGameWindow() = 0;
   virtual bool HasGameWindow() = 0;
   virtual void ShowGameWindow() {}

@@ -93,17 +93,17 @@ DialogHandle OpenDialogState(const DialogTemplate& dialogTemplate) {
   state->width = dialogTemplate.width;
   state->height = dialogTemplate.height;
   state->title = Cp932ToUtf8(dialogTemplate.title);
-  for (const ControlSpec& spec : dialogTemplate.controls) {
+  for (const ControlSpec& layout : dialogTemplate.controls) {
     ControlState control;
-    control.id = spec.id;
-    control.kind = spec.kind;
-    control.x = spec.x;
-    control.y = spec.y;
-    control.width = spec.width;
-    control.height = spec.height;
-    control.sorted = spec.sorted;
-    control.enabled = !spec.disabled;
-    if (spec.kind != ControlKind::ListBox) control.text = Cp932ToUtf8(spec.text);
+    control.id = layout.id;
+    control.kind = layout.kind;
+    control.x = layout.x;
+    control.y = layout.y;
+    control.width = layout.width;
+    control.height = layout.height;
+    control.sorted = layout.sorted;
+    control.enabled = !layout.disabled;
+    if (layout.kind != ControlKind::ListBox) control.text = Cp932ToUtf8(layout.text);
     state->controls.push_back(std::move(control));
   }
   std::lock_guard<std::mutex> lock(g_registryMutex);

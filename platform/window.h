@@ -18,7 +18,7 @@ struct WindowSpec {
   bool fullScreen = false;
 };
 
-bool CreateGameWindow(const WindowSpec& spec);
+bool CreateGameWindow(const WindowSpec& layout);
 void DestroyGameWindow();
 bool HasGameWindow();
 void ShowGameWindow();

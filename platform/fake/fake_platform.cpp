@@ -113,12 +113,12 @@ void FakePlatform::WakeUp() {
   wakeSignal_.notify_all();
 }
 
-bool FakePlatform::CreateGameWindow(const WindowSpec& spec) {
+bool FakePlatform::CreateGameWindow(const WindowSpec& layout) {
   windowCreated = true;
-  lastSpec = spec;
-  clientWidth = spec.width;
-  clientHeight = spec.height;
-  fullscreen = spec.fullScreen;
+  lastLayout = layout;
+  clientWidth = layout.width;
+  clientHeight = layout.height;
+  fullscreen = layout.fullScreen;
   return true;
 }
 

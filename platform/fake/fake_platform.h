@@ -40,7 +40,7 @@ class FakePlatform : public Backend {
 
   // Window.
   bool windowCreated = false;
-  WindowSpec lastSpec;  // of the last CreateGameWindow
+  WindowSpec lastLayout;  // of the last CreateGameWindow
   int clientWidth = 640, clientHeight = 480;
   bool fullscreen = false;
   int screenWidth = 1920, screenHeight = 1080;
@@ -96,7 +96,7 @@ class FakePlatform : public Backend {
   void PumpSystemEvents() override;
   void WaitSystemEvent(int timeoutMs) override;
   void WakeUp() override;
-  bool CreateGameWindow(const WindowSpec& spec) override;
+  bool CreateGameWindow(const WindowSpec& layout) override;
   void DestroyGameWindow() override;
   bool HasGameWindow() override;
   void MinimiseGameWindow() override;

@@ -100,8 +100,8 @@ void ScriptDriver::AfterWindowShown() {
   Post(event);
 }
 
-bool ScriptDriver::CreateGameWindow(const WindowSpec& spec) {
-  if (!SdlBackend::CreateGameWindow(spec)) return false;
+bool ScriptDriver::CreateGameWindow(const WindowSpec& layout) {
+  if (!SdlBackend::CreateGameWindow(layout)) return false;
   LogClientSize();
   return true;
 }

@@ -40,7 +40,7 @@ class ScriptDriver : public SdlBackend {
   void WaitSystemEvent(int timeoutMs) override;
   void MinimiseGameWindow() override;
   // The window's client size is logged whenever it changes (`window WxH`, `window fullscreen`).
-  bool CreateGameWindow(const WindowSpec& spec) override;
+  bool CreateGameWindow(const WindowSpec& layout) override;
   bool ResizeGameClient(int width, int height) override;
   void SetGameFullscreen(bool on) override;
   void PresentFrame8(const std::uint8_t* pixels, int width, int height, int pitch, const Rgb* palette,

@@ -35,7 +35,7 @@ class SdlBackend : public Backend {
   void WaitSystemEvent(int timeoutMs) override;
   void WakeUp() override;
 
-  bool CreateGameWindow(const WindowSpec& spec) override;
+  bool CreateGameWindow(const WindowSpec& layout) override;
   void DestroyGameWindow() override;
   bool HasGameWindow() override;
   void ShowGameWindow() override;

@@ -9,15 +9,15 @@
 
 namespace plat {
 
-bool SdlBackend::CreateGameWindow(const WindowSpec& spec) {
+bool SdlBackend::CreateGameWindow(const WindowSpec& layout) {
   DestroyGameWindow();
   if (!EnsureVideo()) return false;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   Uint32 flags = SDL_WINDOW_HIDDEN;
-  if (!spec.framed) flags |= SDL_WINDOW_BORDERLESS;
-  if (spec.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  const std::string title = Cp932ToUtf8(spec.titleCp932);
-  window_ = SDL_CreateWindow(title.c_str(), spec.x, spec.y, spec.width, spec.height, flags);
+  if (!layout.framed) flags |= SDL_WINDOW_BORDERLESS;
+  if (layout.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const std::string title = Cp932ToUtf8(layout.titleCp932);
+  window_ = SDL_CreateWindow(title.c_str(), layout.x, layout.y, layout.width, layout.height, flags);
   if (!window_) {
     std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
     return false;
@@ -29,9 +29,9 @@ bool SdlBackend::CreateGameWindow(const WindowSpec& spec) {
     DestroyGameWindow();
     return false;
   }
-  clientWidth_ = spec.width;
-  clientHeight_ = spec.height;
-  fullscreen_ = spec.fullScreen;
+  clientWidth_ = layout.width;
+  clientHeight_ = layout.height;
+  fullscreen_ = layout.fullScreen;
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StopTextInput();
   SDL_ShowWindow(window_);

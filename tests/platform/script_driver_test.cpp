@@ -51,9 +51,9 @@ class ScriptDriverTest : public ::testing::Test {
     plat::ReleaseAllKeys();
     plat::FlushAsyncKeys();
     if (window) {
-      plat::WindowSpec spec;
-      spec.titleCp932 = "Kestrel";
-      EXPECT_TRUE(driver_->CreateGameWindow(spec));
+      plat::WindowSpec layout;
+      layout.titleCp932 = "Kestrel";
+      EXPECT_TRUE(driver_->CreateGameWindow(layout));
     }
     return *driver_;
   }
@@ -331,8 +331,8 @@ std::string g_commandLine;
 
 int TinyProgram(const std::string& commandLine) {
   g_commandLine = commandLine;
-  plat::WindowSpec spec;
-  if (!plat::CreateGameWindow(spec)) return 1;
+  plat::WindowSpec layout;
+  if (!plat::CreateGameWindow(layout)) return 1;
   std::vector<std::uint8_t> pixels(640 * 480, 0);
   plat::Rgb palette[256] = {};
   for (int frame = 0; frame < 100; ++frame) {

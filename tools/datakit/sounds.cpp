@@ -43,18 +43,18 @@ EffectSpec SpecOf(int n) {
 }
 
 std::vector<float> SynthesiseEffect(int n) {
-  const EffectSpec spec = SpecOf(n);
-  const int count = static_cast<int>(spec.seconds * kEffectRate);
+  const EffectSpec layout = SpecOf(n);
+  const int count = static_cast<int>(layout.seconds * kEffectRate);
   std::vector<float> out(static_cast<std::size_t>(count));
   double phase = 0;
   u32 noise = 0x1234567u + static_cast<u32>(n);
   for (int i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / count;
-    const double pitch = spec.voice == Voice::TwoTone ? (t < 0.5 ? spec.from : spec.to)
-                                                      : spec.from + (spec.to - spec.from) * t;
+    const double pitch = layout.voice == Voice::TwoTone ? (t < 0.5 ? layout.from : layout.to)
+                                                      : layout.from + (layout.to - layout.from) * t;
     phase += 2 * kPi * pitch / kEffectRate;
     double v = 0;
-    switch (spec.voice) {
+    switch (layout.voice) {
       case Voice::Square: v = std::sin(phase) >= 0 ? 0.6 : -0.6; break;
       case Voice::Sine:
       case Voice::TwoTone: v = std::sin(phase) + 0.3 * std::sin(2 * phase); break;

@@ -38,13 +38,13 @@ void Say(const char* format, ...) {
 
 // A picture in the game window, so that its repainting under the dialogs shows.
 void ShowGameWindow() {
-  plat::WindowSpec spec;
-  spec.titleCp932 = Cp932(g_edition.windowTitle);
+  plat::WindowSpec layout;
+  layout.titleCp932 = Cp932(g_edition.windowTitle);
   int screenWidth = 0, screenHeight = 0;
   plat::GetScreenSize(&screenWidth, &screenHeight);
-  spec.x = (screenWidth - 640) / 2;
-  spec.y = (screenHeight - 480) / 2;
-  plat::CreateGameWindow(spec);
+  layout.x = (screenWidth - 640) / 2;
+  layout.y = (screenHeight - 480) / 2;
+  plat::CreateGameWindow(layout);
   std::vector<std::uint8_t> pixels(640 * 480);
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) pixels[static_cast<std::size_t>(y * 640 + x)] = static_cast<std::uint8_t>((x / 40 + y / 40) % 2);
