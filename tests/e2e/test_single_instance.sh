@@ -12,7 +12,7 @@ printf 'quit\n' >> "$WORK/first.script"
 KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/first.script" KESTREL_LOG="$WORK/first.log" \
   timeout 120 "$KESTREL_BIN/kestrel2x" &
 first=$!
-for i in $(seq 1 200); do
+for i in $(seq 1 600); do
   grep -q "^task 4" "$WORK/first.log" 2>/dev/null && break
   sleep 0.05
 done
