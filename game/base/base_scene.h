@@ -1,0 +1,89 @@
+// The base scene: its entry, draw and input tasks, the turn with its three phases and the phase
+// banners, the header bar and list frame, and the two records the scenes hand over through.
+#pragma once
+
+#include "engine/surface.h"
+#include "engine/types.h"
+
+struct WeaponRecord;
+
+// Why EnterBaseScene runs, and what a battle or the name entry hands back to the base.
+struct SceneHandover {
+  u8 entryCode = 0;        // 0 new game, 1 back from renaming, 3 game loaded, 4 back from a battle
+  u8 heroChoice = 0;       // hero 0 or 1 of a new game
+  char enteredName[14] = {};  // CP932, NUL-terminated, at most 12 bytes
+  u8 namedUnit = 0;        // unit whose name is being changed
+  u8 dungeon = 0;          // 3 the cave; 0 a ranking battle
+  u16 floor = 0;           // floor, or the challenged rival's index
+  u8 outcome = 0;          // 0 left, 1 floor cleared, 2 hero down
+};
+extern SceneHandover g_sceneHandover;
+
+enum SceneEntryCode : u8 {
+  ENTRY_NEW_GAME = 0,
+  ENTRY_RENAMED = 1,
+  ENTRY_LOADED = 3,
+  ENTRY_FROM_BATTLE = 4,
+};
+
+// The base's list window.
+struct ListWindowState {
+  u32 listTitle = 0;
+  u8 blinkPhase = 0;
+  u8 columnSet = 0;
+  u8 savedPick = 0;
+  u8 listMode = 0;  // 0 none, else 1..16
+  u8 listSuspended = 0;
+  u8 helpShowing = 0;
+  u8 keyboardPosition = 255;
+  u8 pageFlag = 0;
+  WeaponRecord* popupWeapon = nullptr;
+  u8 pick = 0;
+  u8 page = 0;
+  u8 menu = 0;
+  u8 step = 0;  // 0 first list, 1 second list, 2 unit detail page
+};
+extern ListWindowState g_listWindow;
+
+enum ListMode : u8 {
+  LIST_NONE = 0,
+  LIST_ROSTER = 1,
+  LIST_HIRE = 2,
+  LIST_DISMISS = 3,
+  LIST_SHOP = 4,
+  LIST_SELL = 5,
+  LIST_EXCHANGE = 6,
+  LIST_CREST_TRAINING = 7,
+  LIST_TEAM = 8,
+  LIST_FORMATION = 9,
+  LIST_AUTO_ORGANISE = 10,
+  LIST_RANKING = 11,
+  LIST_DUNGEON_0 = 12,
+  LIST_DUNGEON_1 = 13,
+  LIST_DUNGEON_2 = 14,
+  LIST_CAVE = 15,
+  LIST_END_OF_PHASE = 16,
+};
+
+// Row buttons of a list page are 43..54; the command button of mode m is 26 + m.
+constexpr u16 kFirstRowButton = 43;
+constexpr u16 kLastRowButton = 54;
+
+// Frame tasks of the scene (entry under id 4, draw id 4 priority 100, input id 5 priority 200).
+i32 EnterBaseScene(i32 counter);
+i32 DrawBaseScene(i32 counter);
+i32 HandleBaseSceneInput(i32 counter);
+
+void ResetListWindowState();
+int LeaveBaseScene();
+void CloseListWindow();
+int CheckArmouryOverflow(i32 se);
+i32 DrawArmouryExcess(i32 counter);
+int StartPhase();
+int EndPhase(u16 button);
+int ShowPhaseBanner(i32 banner);
+void DrawListContents(const SurfaceDesc& surface);
+int DispatchListRowAction(i32 row);
+void DrawHeaderBar(const SurfaceDesc& dst, const SurfaceDesc& clip, i32 overlay);
+void DrawListFrame(const SurfaceDesc& surface, u32 title, u8 pageFlag, i32 column);
+void DrawBanner(const SurfaceDesc& surface, i32 phase);
