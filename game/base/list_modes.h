@@ -1,0 +1,49 @@
+// The list modes' own rows and actions: hire and dismiss, shop, sell, exchange and crest training,
+// team and formation, the dungeon and ranking lists, the battle results and the records screen.
+#pragma once
+
+#include "engine/surface.h"
+#include "engine/types.h"
+
+// Hire and dismiss.
+void DrawRecruitRows(const SurfaceDesc& surface);
+int HireRecruit(i32 row);
+int DismissUnit(i32 row);
+// Leaves the base for the name entry in rename mode; 0 or -1.
+int StartRenaming(i32 unitIndex);
+
+// Shop, sell, exchange and crest training.
+void DrawShopRows(const SurfaceDesc& surface);
+void DrawArmouryRows(const SurfaceDesc& surface);
+void DrawEquipRows(const SurfaceDesc& surface);
+int BuyWeapon(i32 row);
+int SellWeapon(i32 row);
+int ExchangeWeapon(i32 row);
+int BuyCrestTraining(i32 row);
+void SortArmouryByPrice();
+i32 CountShopWeapons();
+i32 CountArmouryWeapons();
+
+// Team and formation.
+int ToggleTeamMember(i32 row);
+i32 FilterUsableUnits();
+i32 FilterTeamMembers();
+i32 OpenFormation();
+void DrawFormation(const SurfaceDesc& surface);
+int ClickFormationRow(i32 row);
+int ClickFormationCell(i32 cell);
+int RightClickFormation(int onRow, i32 index);
+int AutoOrganiseTeam(i32 team);
+void RemoveFormationButtons();
+
+// Dungeon and ranking lists.
+void DrawFloorRows(const SurfaceDesc& surface);
+void DrawCaveRow(const SurfaceDesc& surface);
+void DrawRankingRows(const SurfaceDesc& surface);
+int EnterDungeon(i32 row);
+int EnterCave(i32 row);
+int ChallengeRival(i32 row);
+
+// Battle results and the records screen.
+int ShowBattleResults(i32 outcome);
+int ShowRecordsScreen();
