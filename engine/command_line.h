@@ -1,3 +1,6 @@
+// What the command line chose for a trade started with the program, and the choice of save data.
+// The program's spine (program/command_line.cpp, program/game_data_select.cpp) defines them; the
+// trade reads them.
 #pragma once
 
 #include <string>
@@ -11,7 +14,5 @@ extern char g_peerIpText[39];   // the address given after "/ip"
 // The longest player name kept: what reaches a trade partner intact.
 constexpr std::size_t kPlayerNameMax = 91;
 
-// 0 when the game is to start normally, -1 when a trade session ran and the program is to close.
-int HandleCommandLine(const std::string& commandLine);
 // Picks a save slot (asking only when more than one is used) and loads it; its result, or -1.
 int SelectAndLoadGameData();

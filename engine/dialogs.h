@@ -10,14 +10,9 @@
 // Dialog 103 on a copy of the byte; afterwards the byte holds the dialog's copy. 1 for OK, else -1.
 // Ctrl held on OK asks whether to start in full screen (then the byte has zoom one and full screen).
 int ShowOptionDialog(u8* optionsByte);
-// Dialog 104 on a copy of the byte (the hero's name becomes the trade's own name first): 1 OK (the
-// byte updated), -1 cancelled or the export failed, -2 quit the game, 2 a trade ran, 3 the party
-// list was exported and is to be shown.
-int ShowSystemDialog(u8* optionsByte);
-// The in-game entry from the menu bar: 0 go on, 1 a trade ran, -1 end the program.
+// The in-game entry from the menu bar: dialog 104 (program/system_dialog.h) and what its answer does
+// to the records; 0 go on, 1 a trade ran, -1 end the program. The program's spine defines it.
 int RunSystemDialog();
-// What RunSystemDialog does with the dialog's answer and the byte it left.
-int ActOnSystemDialogAnswer(int answer, u8 options);
 // Dialog 108 with the slot buttons enabled by the mask bits 0x80, 0x40, 0x20: the chosen slot
 // 0..2, or -1 (also at once for mask 0).
 int ShowDataSelectDialog(u8 enableMask);
@@ -29,6 +24,3 @@ void ShowMessageDialog(const std::string& text);
 int ShowOpenFileDialog(const char* filter, char* outPath, const char* initialFolder, const char* title);
 // 0 when the text is 8 to 15 characters of digits and '.', else 1.
 int CheckIpAddressText(const char* text);
-
-// The partner address typed into dialog 104, shown again when it reopens (at most 16 characters).
-extern char g_partnerAddressText[17];

@@ -52,7 +52,6 @@ class DisplayDib {
   Rgb colours_[256] = {};
 };
 
-int CreateMainWindow();
 // Shows the screen now; with pump 1 then dispatches pending events and answers -1 when a quit
 // event is next.
 int PresentFrame(int pump);

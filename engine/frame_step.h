@@ -1,5 +1,6 @@
-// The frame step and its fixed-interval timer. FrameStep and FirstFrame belong to the program's
-// spine (first_frame.cpp), since the first frame queues the title scene.
+// The frame task list's run and its fixed-interval timer. The frame step that chooses between the
+// first frame and RunFrame belongs to the program's spine (program/first_frame.h), since the first
+// frame queues the title scene.
 #pragma once
 
 #include "engine/types.h"
@@ -11,8 +12,6 @@ extern u32 g_frameTicks;      // timer ticks since the first frame, missed ones 
 extern u32 g_framesRun;       // frames actually run
 extern u16 g_lastHotButton;
 
-int FrameStep();
-int FirstFrame();
 int RunFrame();
 // 1 when a tick is due. However many intervals were missed, one tick is answered and every elapsed
 // interval is counted in g_frameTicks.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/ck12.h"
+#include "engine/cursor.h"
 #include "engine/display.h"
 #include "engine/frame_step.h"
 #include "engine/input.h"
@@ -10,7 +11,6 @@
 #include "engine/sound.h"
 #include "engine/surface.h"
 #include "engine/task_list.h"
-#include "game/base/scene_services.h"
 #include "platform/clock.h"
 
 MessageWindowState g_messageWindow;
@@ -164,7 +164,7 @@ int ShowMessageWindowModal(i32 y, u16 pictureFrame, u8 type, u32 userValue, i16 
     }
     ConsumeClickLatches();
     const i32 closed = MessageWindowStep(counter++);
-    DrawMouseCursor(0);
+    DrawCursor(g_screen, g_mouseX, g_mouseY, 0, nullptr);
     if (PresentFrame(1) == -1) return -1;
     if (closed == 1) break;
     HandleGlobalHotkeys(0);

@@ -2,9 +2,9 @@
 #include "engine/message_pump.h"
 #include "engine/options_byte.h"
 #include "engine/sound.h"
-#include "game/state/records.h"
 
 u8 g_bgmPlaying = 0;
+i32* g_bgmTrackRecord = nullptr;
 
 const char* const g_bgmTracks[kMusicTracks] = {
     "Data4\\title.ogg", "Data4\\story.ogg",  "Data4\\select.ogg",   "Data4\\select2.ogg",
@@ -40,11 +40,11 @@ int PlayBgmFile(const char* name, int loop, int archiveIndex) {
 
 int PlayBgm(int track, int loop, int archiveIndex) {
   if (track < 0) {
-    g_progress.musicTrack = -1;
+    if (g_bgmTrackRecord) *g_bgmTrackRecord = -1;
     StopBgm();
     return 0;
   }
   const int t = track < kMusicTracks - 1 ? track : kMusicTracks - 1;
-  g_progress.musicTrack = t;
+  if (g_bgmTrackRecord) *g_bgmTrackRecord = t;
   return PlayBgmFile(g_bgmTracks[t], loop, archiveIndex);
 }

@@ -32,6 +32,10 @@ extern u16 g_soundFlags;
 extern u8 g_bgmPlaying;
 extern const char* const g_bgmTracks[kMusicTracks];
 extern const char* const g_bgmArchives[2];
+// Where PlayBgm records the track now playing (-1 none): the progress record's field, which the
+// program's spine connects at start-up (the engine does not know the game's records). Null records
+// nothing.
+extern i32* g_bgmTrackRecord;
 
 // The music player that the window's close hooks talk to; it never opens a device.
 struct MciPlayer {

@@ -6,6 +6,7 @@
 #include "engine/command_line.h"
 #include "engine/strings.h"
 #include "platform/fake/fake_platform.h"
+#include "program/command_line.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/events.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/keys.h"
+#include "program/first_frame.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/events.h"
 #include "platform/fake/audio_fake.h"
 #include "platform/fake/fake_platform.h"
+#include "program/engine_hooks.h"
 #include "tests/engine/archive_builder.h"
 #include "tests/engine/wav_builder.h"
 
@@ -36,6 +37,7 @@ class SoundFilesTest : public ::testing::Test {
     InitBgmState();
     g_options = OPT_MUSIC | OPT_SE;
     g_progress.musicTrack = -1;
+    ConnectEngineHooks();
   }
   void TearDown() override {
     CloseArchive();

@@ -20,6 +20,7 @@
 #include "game/state/records.h"
 #include "platform/events.h"
 #include "platform/fake/fake_platform.h"
+#include "program/system_dialog.h"
 #include "tests/engine/archive_builder.h"
 #include "tests/engine/k12_builder.h"
 

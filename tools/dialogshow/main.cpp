@@ -23,6 +23,7 @@
 #include "platform/events.h"
 #include "platform/run.h"
 #include "platform/window.h"
+#include "program/system_dialog.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "engine/startup.h"
+#include "program/startup.h"
 
 #include <cstdio>
 
 #include "engine/colour_tables.h"
-#include "engine/command_line.h"
 #include "engine/dialogs.h"
 #include "engine/display.h"
 #include "engine/edition.h"
@@ -25,6 +24,10 @@
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "program/command_line.h"
+#include "program/engine_hooks.h"
+#include "program/first_frame.h"
+#include "program/main_window_create.h"
 
 namespace {
 
@@ -112,6 +115,7 @@ int InitGame() {
 }
 
 int WinMain(const std::string& commandLine) {
+  ConnectEngineHooks();
   // Single instance: any of the three games may hold the lock.
   if (!plat::AcquireInstanceLock(kInstanceMutex)) return 0;
 

@@ -14,6 +14,7 @@
 #include "game/state/records.h"
 #include "game/trade/trade_session.h"
 #include "platform/dialog.h"
+#include "program/system_dialog.h"
 
 char g_partnerAddressText[17] = {};
 

@@ -3,6 +3,7 @@
 #include "engine/strings.h"
 #include "engine/window_main.h"
 #include "game/base/scene_loading.h"
+#include "program/main_window_create.h"
 
 int CreateMainWindow() {
   CWindMain& w = g_mainWindow;

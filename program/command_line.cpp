@@ -1,7 +1,8 @@
-#include "engine/command_line.h"
+#include "program/command_line.h"
 
 #include <string_view>
 
+#include "engine/command_line.h"
 #include "engine/dialog_texts.h"
 #include "engine/dialogs.h"
 #include "engine/message_box.h"

@@ -5,8 +5,7 @@
 #include "engine/scene_counter.h"
 #include "engine/task_list.h"
 #include "game/base/title_scene.h"
-
-i32 g_sceneCounter = 0;
+#include "program/first_frame.h"
 
 int FirstFrame() {
   BuildColourTables();

@@ -11,6 +11,7 @@
 #include "game/state/party_export.h"
 #include "game/state/records.h"
 #include "game/state/save_game.h"
+#include "program/system_dialog.h"
 
 namespace {
 

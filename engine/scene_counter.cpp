@@ -1,0 +1,3 @@
+#include "engine/scene_counter.h"
+
+i32 g_sceneCounter = 0;
