@@ -24,9 +24,10 @@ struct DialogAction {
   std::string text;  // Text: the new text, UTF-8 as the script gives it
 };
 
-// Takes the scripted actions for the dialog with this template id: the consecutive dialog actions
-// with that id at the head of the answer queue, in order. Answers false (and takes nothing) when the
-// head of the queue is not such an action. Outside script mode the queue is always empty.
+// Takes the scripted actions for the dialog with this template id at the head of the answer queue,
+// in order (the script driver gives one line at a time, so that the script's next line runs only
+// after it). Answers false (and takes nothing) when the head of the queue is not such an action.
+// Outside script mode the queue is always empty.
 bool TakeDialogActions(int templateId, std::vector<DialogAction>* out);
 
 }  // namespace plat

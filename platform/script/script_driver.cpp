@@ -211,6 +211,13 @@ bool ScriptDriver::WaitIsOver() {
         Fail();
       }
       return false;
+    case Wait::Reply:
+      if (replies_.empty()) return true;
+      if (frames_ - waitFrame_ >= kFramesAfterScriptEnd) {
+        LogEvent("not taken: " + replies_.front().line);
+        Fail();
+      }
+      return false;
     default:
       return true;
   }
@@ -263,7 +270,8 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       Reply reply;
       reply.answer = line.answer;
       reply.text = AnswerWord(line.answer);
-      replies_.push_back(reply);
+      reply.line = line.text;
+      HoldFor(std::move(reply));
       break;
     }
     case ScriptOp::Dialog: {
@@ -271,7 +279,8 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       reply.isAnswer = false;
       reply.action = line.dialog;
       reply.text = line.text;
-      replies_.push_back(reply);
+      reply.line = line.text;
+      HoldFor(std::move(reply));
       break;
     }
     case ScriptOp::Screenshot:
@@ -284,6 +293,13 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       break;
     }
   }
+}
+
+void ScriptDriver::HoldFor(Reply reply) {
+  replies_.push_back(std::move(reply));
+  wait_ = Wait::Reply;
+  waitFrame_ = frames_;
+  waitStartMs_ = clock_.load();
 }
 
 void ScriptDriver::PostKey(int key, bool down) {
@@ -355,15 +371,15 @@ BoxAnswer ScriptDriver::ShowMessageBox(int typeCode, const std::string& textUtf8
   return answer;
 }
 
+// One line at a time: the line after it runs at the next pass, once this one has been acted on.
 bool ScriptDriver::TakeDialogActions(int templateId, std::vector<DialogAction>* out) {
   RunScript();
-  bool taken = false;
-  while (!replies_.empty() && !replies_.front().isAnswer && replies_.front().action.templateId == templateId) {
-    out->push_back(replies_.front().action);
-    replies_.pop_front();
-    taken = true;
+  if (replies_.empty() || replies_.front().isAnswer || replies_.front().action.templateId != templateId) {
+    return false;
   }
-  return taken;
+  out->push_back(replies_.front().action);
+  replies_.pop_front();
+  return true;
 }
 
 void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedure) {
@@ -373,13 +389,16 @@ void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedu
     RunUiRequests();
     RunScript();
     if (AnswerDialogOnce(dialog, procedure, take)) continue;
-    if (wait_ != Wait::Ms) {
+    const bool boxDue = wait_ == Wait::Reply && !replies_.empty() && replies_.front().isAnswer &&
+                        clock_.load() - waitStartMs_ < kDialogWaitsForBoxMs;
+    if (wait_ != Wait::Ms && !boxDue) {
       // No line of the script answers this dialog: the run ends, as for a message box.
       LogEvent(DialogLogLine(dialog, -1));
       LogEvent("no answer");
       Fail();
     }
-    // The script waits for time to pass: so does the dialog, and other threads may post to it.
+    // The script waits for time to pass or for a message box: so does the dialog, and other threads
+    // may post to it or ask for the box.
     clock_.fetch_add(1);
     SdlBackend::WaitSystemEvent(1);
   }

@@ -2,11 +2,15 @@
 // virtual millisecond clock, a window that is always active, input and answers taken from a script,
 // and an event log.
 //
-// Dialogs are answered by the script's `dialog ID ...` lines: the lines for the dialog's template id
-// at the head of the answer queue are taken and acted on by control id, and the messages posted to
-// the dialog are delivered. While the script waits (`wait ms`, which the dialog's idle passes
-// advance by 1 ms each) the dialog waits with it; otherwise a dialog with nothing more to take ends
-// as Enter and then the close box would end it. Each dialog writes one log line.
+// Lines take effect in the order written. A `dialog ID ...` line holds the script until a dialog with
+// that template id has taken it and acts on it by control id, and an `answer` line until a message
+// box has taken it; the lines after it run only then (so a key held across a dialog's button is
+// pressed before it and released after it where the script says). The messages posted to a dialog
+// are delivered too. While the script waits for time (`wait ms`, which the dialog's idle passes
+// advance by 1 ms each) or for a message box that another thread may ask for, the dialog waits with
+// it; otherwise a dialog with nothing to take ends the run, as an unanswered message box does. A line
+// that nothing takes within kFramesAfterScriptEnd frames ends the run too. Each dialog writes one
+// log line.
 #pragma once
 
 #include <array>
@@ -26,6 +30,9 @@ namespace plat {
 constexpr std::uint32_t kScriptClockStart = 0x10000;
 constexpr std::uint64_t kFramesAfterScriptEnd = 3000;
 constexpr int kScriptFailureStatus = 3;
+// How long an open dialog waits, in virtual milliseconds, for the message box an `answer` line
+// holds the script for.
+constexpr std::uint32_t kDialogWaitsForBoxMs = 10000;
 
 class ScriptDriver : public SdlBackend {
  public:
@@ -61,13 +68,14 @@ class ScriptDriver : public SdlBackend {
   void AfterWindowShown() override;
 
  private:
-  enum class Wait { None, Frames, Ms, Task };
+  enum class Wait { None, Frames, Ms, Task, Reply };
   // An `answer` or `dialog` line waiting to be taken.
   struct Reply {
     bool isAnswer = true;
     BoxAnswer answer = BoxAnswer::Ok;
     DialogAction action;
     std::string text;  // for the log
+    std::string line;  // the script line, for the log
   };
   // The second half of a `press` or a click, due after the next frame.
   struct Release {
@@ -81,6 +89,8 @@ class ScriptDriver : public SdlBackend {
   void RunScript();
   bool WaitIsOver();
   void Execute(const ScriptLine& line);
+  // Queues the reply and holds the script until it is taken.
+  void HoldFor(Reply reply);
   void AfterFrame();
   void PostKey(int key, bool down);
   void PostButton(bool right, bool down, int x, int y);
@@ -97,8 +107,8 @@ class ScriptDriver : public SdlBackend {
   bool running_ = false;
 
   Wait wait_ = Wait::None;
-  std::uint64_t waitFrame_ = 0;  // Frames: the frame count to reach; Task: the frame it began
-  std::uint32_t waitStartMs_ = 0;
+  std::uint64_t waitFrame_ = 0;  // Frames: the frame count to reach; Task, Reply: the frame it began
+  std::uint32_t waitStartMs_ = 0;  // Ms, Reply: the clock when it began
   std::uint32_t waitCount_ = 0;  // Ms: milliseconds; Task: frames allowed
   std::string waitTask_;
   bool exhausted_ = false;

@@ -17,12 +17,14 @@ expect_log "window 1280x960"
 [ "$(opt_byte "$dir")" = "23" ] || fail "k_opt.sys holds $(opt_byte "$dir"), expected 23"
 
 # Ctrl held on OK asks about full screen; answered OK the game starts in full screen at zoom one.
+# The script's lines act where they stand: Ctrl goes up only after the question is answered.
 dir="$WORK/fullscreen"
 make_program_dir "$dir"
 run_game kestrel2x "$dir" "dialog 103 check 1018 on
 key down ctrl
 dialog 103 press 1
 answer ok
+key up ctrl
 wait frames 3
 quit"
 expect_status 0
@@ -30,7 +32,22 @@ expect_log "msgbox type=0x42"
 expect_log "フルスクリーンで起動しますか？"
 expect_log "window fullscreen"
 expect_no_log "window 1280x960"
+expect_no_log "unused answer"
 [ "$(opt_byte "$dir")" = "17" ] || fail "k_opt.sys holds $(opt_byte "$dir"), expected 17"
+
+# Ctrl let go before OK: no question.
+dir="$WORK/ctrl-released"
+make_program_dir "$dir"
+run_game kestrel2x "$dir" "dialog 103 check 1018 on
+key down ctrl
+key up ctrl
+dialog 103 press 1
+wait frames 3
+quit"
+expect_status 0
+expect_no_log "msgbox"
+expect_log "window 1280x960"
+[ "$(opt_byte "$dir")" = "23" ] || fail "k_opt.sys holds $(opt_byte "$dir"), expected 23"
 
 # Cancel keeps the stored byte; three times zoom. Game I names itself in the title.
 dir="$WORK/cancel"

@@ -185,21 +185,24 @@ TEST_F(ScriptDriverTest, MessageBoxesTakeTheQueuedAnswers) {
                    }));
 }
 
-TEST_F(ScriptDriverTest, DialogActionsAreTakenByTemplate) {
+TEST_F(ScriptDriverTest, DialogActionsAreTakenByTemplateOneLineAtATime) {
   plat::ScriptDriver& driver = Start("dialog 104 press 1001\ndialog 104 text 1002 hello world\n"
                                      "dialog 105 close\nanswer no\n", false);
   std::vector<plat::DialogAction> actions;
   EXPECT_FALSE(driver.TakeDialogActions(105, &actions));
   EXPECT_TRUE(driver.TakeDialogActions(104, &actions));
-  ASSERT_EQ(actions.size(), 2u);
+  ASSERT_EQ(actions.size(), 1u);
   EXPECT_EQ(actions[0].kind, plat::DialogActionKind::Press);
   EXPECT_EQ(actions[0].control, 1001);
+  EXPECT_TRUE(driver.TakeDialogActions(104, &actions));
+  ASSERT_EQ(actions.size(), 2u);
   EXPECT_EQ(actions[1].kind, plat::DialogActionKind::Text);
   EXPECT_EQ(actions[1].text, "hello world");
   EXPECT_FALSE(driver.TakeDialogActions(104, &actions));
   actions.clear();
   EXPECT_TRUE(driver.TakeDialogActions(105, &actions));
   EXPECT_EQ(actions.at(0).kind, plat::DialogActionKind::Close);
+  Drain();  // the answer line runs now, and nothing takes it
   driver.NoteExit(0);
   EXPECT_EQ(Log(), (std::vector<std::string>{"unused answer no", "exit 0"}));
 }
@@ -230,6 +233,79 @@ TEST_F(ScriptDriverTest, DialogsAreAnsweredByTheirLinesAndLogged) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"dialog 104 title=\"Trade\" 1002=off 1003=on 1000=\"ab\\\"c\" result=-1"}));
   // Without lines for it, a dialog ends the run as an unanswered message box does.
   EXPECT_EXIT(plat::RunDialog(ScriptedDialog(), &EndOnOkOrCancel), ::testing::ExitedWithCode(3), "");
+}
+
+TEST_F(ScriptDriverTest, LinesAfterADialogLineWaitUntilTheDialogActs) {
+  // Ctrl is held on OK and released only after the message box that OK asks for is answered.
+  Start("key down ctrl\ndialog 104 check 1002 on\ndialog 104 press 1\nanswer ok\nkey up ctrl\n"
+        "key down a\n");
+  Drain();
+  bool ctrlOnCheck = false, ctrlOnOk = false, ctrlAfterBox = false;
+  plat::BoxAnswer box = plat::BoxAnswer::Closed;
+  const auto ctrl = [] { return (plat::QueryAsyncKey(plat::kKeyCtrl) & 0x8000) != 0; };
+  EXPECT_EQ(plat::RunDialog(ScriptedDialog(),
+                            [&](plat::DialogHandle dialog, const plat::DialogEvent& event) {
+                              if (event.type != plat::DialogEventType::Command) return;
+                              if (event.control == 1002) ctrlOnCheck = ctrl();
+                              if (event.control != plat::kIdOk) return;
+                              ctrlOnOk = ctrl();
+                              box = plat::ShowMessageBox(0x42, "full screen?", "c");
+                              ctrlAfterBox = ctrl();
+                              plat::EndDialog(dialog, 1);
+                            }),
+            1);
+  EXPECT_TRUE(ctrlOnCheck);
+  EXPECT_TRUE(ctrlOnOk);
+  EXPECT_EQ(box, plat::BoxAnswer::Ok);
+  EXPECT_TRUE(ctrlAfterBox);
+  const auto events = Drain();
+  EXPECT_FALSE(ctrl());
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(Is(events[0], plat::EventType::KeyUp, plat::kKeyCtrl));
+  EXPECT_TRUE(Is(events[1], plat::EventType::KeyDown, 'A'));
+}
+
+TEST_F(ScriptDriverTest, ADialogLineHoldsTheScriptThroughFramesUntilItsDialogComes) {
+  Start("dialog 104 press 2\nquit\n");
+  Drain();
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_TRUE(Drain().empty());
+  EXPECT_EQ(plat::RunDialog(ScriptedDialog(), &EndOnOkOrCancel), -1);
+  const auto events = Drain();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].type, plat::EventType::Close);
+}
+
+TEST_F(ScriptDriverTest, ALineNothingTakesEndsTheRun) {
+  Start("answer yes\nquit\n");
+  Drain();
+  for (std::uint64_t i = 1; i < plat::kFramesAfterScriptEnd; ++i) Frame();
+  EXPECT_TRUE(Drain().empty());
+  EXPECT_EXIT(Frame(), ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(Log(), std::vector<std::string>{"not taken: answer yes"});
+}
+
+TEST_F(ScriptDriverTest, ADialogWaitsForTheBoxAnotherThreadAsksFor) {
+  // Pressing 1002 starts a worker that asks a question a little later; the dialog waits for it,
+  // since the script's next line answers a box.
+  plat::ScriptDriver& driver = Start("dialog 104 press 1002\nanswer no\ndialog 104 press 1\n");
+  Drain();
+  std::thread worker;
+  std::atomic<int> answer{-1};
+  EXPECT_EQ(plat::RunDialog(ScriptedDialog(),
+                            [&](plat::DialogHandle dialog, const plat::DialogEvent& event) {
+                              if (event.type == plat::DialogEventType::Command && event.control == 1002) {
+                                worker = std::thread([&] {
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                  answer = static_cast<int>(plat::ShowMessageBox(0x41, "go on?", "c"));
+                                });
+                              }
+                              EndOnOkOrCancel(dialog, event);
+                            }),
+            1);
+  worker.join();
+  EXPECT_EQ(answer.load(), static_cast<int>(plat::BoxAnswer::No));
+  EXPECT_LT(driver.NowMs() - plat::kScriptClockStart, plat::kDialogWaitsForBoxMs);
 }
 
 TEST_F(ScriptDriverTest, ADialogWaitsWhileTheScriptWaitsForTime) {
