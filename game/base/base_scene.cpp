@@ -19,6 +19,7 @@
 #include "game/base/menu_bar.h"
 #include "game/base/scene_loading.h"
 #include "game/base/scene_services.h"
+#include "game/base/scene_tasks.h"
 #include "game/state/company_counts.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
@@ -51,14 +52,6 @@ void ShowToolsInstructions() {
   PlaySe(3, 0);
 }
 #endif
-
-int QueueSceneTask(i32 id, TaskFn callback, i32 priority) {
-  TaskPayload task;
-  task.id = id;
-  task.callback = callback;
-  task.priority = priority;
-  return g_tasks.QueueAdd(task);
-}
 
 // The name typed in the name entry, bounded by its field.
 std::string_view EnteredName() {

@@ -355,7 +355,9 @@ KitFrame RowButton(int width) {
 // The label of a command, drawn over its button.
 KitFrame CommandLabel(std::string_view text) {
   KitFrame f(92, 30);
-  Centred(f, text, 46, 21, Style(14, kRampGrey, 11, 15));
+  // Long labels take a smaller size so that they stay inside the 88-pixel button.
+  const int size = MeasureKitText(text, Style(14, kRampGrey)) > 80 ? 12 : 14;
+  Centred(f, text, 46, 21, Style(size, kRampGrey, 11, 15));
   return f;
 }
 
