@@ -22,7 +22,6 @@ constexpr u16 kSystemButton = 20;
 constexpr u16 kEndPhaseCommand = 42;
 constexpr u16 kExchangeCommand = LIST_EXCHANGE + 26;
 constexpr u16 kCrestCommand = LIST_CREST_TRAINING + 26;
-constexpr i32 kArmouryPlaces = 48;
 
 bool InPhaseIndicator(i32 x, i32 y) { return x >= 230 && x < 230 + 187 && y >= 22 && y < 22 + 19; }
 
