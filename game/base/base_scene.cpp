@@ -62,7 +62,7 @@ std::string_view EnteredName() {
 // Gives the renamed unit the name typed in the name entry.
 void ApplyEnteredName() {
   const u8 unit = g_sceneHandover.namedUnit;
-  if (unit < 1 || unit >= kUnitCount) return;
+  if (unit < 1 || unit > 37) return;  // only the hero and the hired mercenaries have names to change
   char* name = g_units[unit].name;
   const std::string_view entered = EnteredName();
   std::memset(name, 0, sizeof g_units[unit].name);
