@@ -5,6 +5,7 @@
 #include "engine/strings.h"
 #include "engine/surface.h"
 #include "engine/types.h"
+#include "game/base/map_abilities.h"
 
 class CK12;
 struct UnitRecord;
@@ -42,7 +43,6 @@ int DrawShortTooltip(const SurfaceDesc& surface, const UnitRecord* unit, i32 col
 // The crest just trained, in the help panel of the back buffer.
 void ShowTrainedCrest(i32 crest);
 
-// The map abilities of the player's team.
+// The map abilities of the player's team (RefreshMapAbilities is declared in map_abilities.h).
 void DrawMapAbilityIcons(const SurfaceDesc& surface, i32 x, i32 y, int framed);
 void DrawMapAbilityLine(const SurfaceDesc& surface, i32 line);
-void RefreshMapAbilities();

@@ -1,6 +1,7 @@
 #include "tools/datakit/kit_table.h"
 
 #include "tools/datakit/base_help_pictures.h"
+#include "tools/datakit/base_pictures.h"
 #include "tools/datakit/cursor_pictures.h"
 #include "tools/datakit/font_sheets.h"
 #include "tools/datakit/palette.h"
@@ -43,8 +44,8 @@ const std::vector<KitEntry> kKitEntries = {
     {"data3.qz7", "Data3\\mati_fnum.k12", true, MakeDigitsFont},
     {"data3.qz7", "Data3\\mati_fkana.k12", true, MakeKanaFont},
     {"data3.qz7", "Data3\\mati_mbox.k12", true, MakeMbox<kRampBrown>},
-    {"data3.qz7", "Data3\\mati_mboxT.k12", true, MakeMboxT<kBankBase>},
-    {"data3.qz7", "Data3\\mati.k12", true, MakePlaceholder<kSheetBase>},
+    {"data3.qz7", "Data3\\mati_mboxT.k12", true, MakeBaseMessagePictures},
+    {"data3.qz7", "Data3\\mati.k12", true, MakeBasePicture},
     {"data3.qz7", "Data3\\mati_help.k12", true, MakeBaseHelpPictures},
     {"data3.qz7", "Data3\\ending_curs.k12", true, MakeCursor<kRampViolet>},
     {"data3.qz7", "Data3\\ending_fnum.k12", true, MakeDigitsFont},
@@ -126,8 +127,8 @@ const std::vector<KitEntry> kKitEntries = {
     {"data.qz7", "Data\\mati_fnum.k12", true, MakeDigitsFont},
     {"data.qz7", "Data\\mati_fkana.k12", true, MakeKanaFont},
     {"data.qz7", "Data\\mati_mbox.k12", true, MakeMbox<kRampBrown>},
-    {"data.qz7", "Data\\mati_mboxT.k12", true, MakeMboxT<kBankBase>},
-    {"data.qz7", "Data\\mati.k12", true, MakePlaceholder<kSheetBase>},
+    {"data.qz7", "Data\\mati_mboxT.k12", true, MakeBaseMessagePictures},
+    {"data.qz7", "Data\\mati.k12", true, MakeBasePicture},
     {"data.qz7", "Data\\mati_help.k12", true, MakePlaceholder<kSheetBaseHelp>},
     {"data.qz7", "Data\\ending_curs.k12", true, MakeCursor<kRampViolet>},
     {"data.qz7", "Data\\ending_fnum.k12", true, MakeDigitsFont},

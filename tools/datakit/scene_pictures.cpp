@@ -171,32 +171,6 @@ const MessageText kSelectTexts[] = {
     {2, "その名前はもう\n他の者が使っています。"},
 };
 
-const MessageText kBaseTexts[] = {
-    {1, "この傭兵を雇いますか？"},
-    {2, "新しい仲間の名前を\n変えますか？"},
-    {3, "ゴールドが足りません。"},
-    {4, "この傭兵を解雇しますか？"},
-    {5, "この仲間は解雇できません。"},
-    {6, "この武器を買いますか？"},
-    {7, "この武器を売りますか？"},
-    {8, "紋章を授けますか？\n（150ゴールド）"},
-    {9, "紋章を合成しますか？\n（150ゴールド）"},
-    {10, "このフェイズを終えますか？"},
-    {11, "これ以上は雇えません。"},
-    {12, "武器庫がいっぱいです。"},
-    {15, "この武器を使える者が\nいません。"},
-    {16, "この紋章を授けられる者が\nいません。"},
-    {17, "チームを自動で\n編成しますか？"},
-    {18, "このライバルに\n挑戦しますか？"},
-    {19, "ダンジョンへ出発しますか？"},
-    {20, "このコマンドは\nまだ使えません。"},
-    {21, "武器庫があふれています。\n多い分の武器を売って下さい。"},
-    {22, "主人公が倒れました。"},
-    {23, "新しい場所へ\n向かいますか？"},
-    {24, "主人公はチームから\n外せません。"},
-    {25, "武器を持たない仲間が\nいます。フェイズを終えますか？"},
-    {26, "洞窟へ入りますか？"},
-};
 
 const MessageText kDungeonTexts[] = {
     {0, "ダンジョンから出ますか？"},
@@ -217,29 +191,12 @@ Bank BankOf(MessageBank bank) {
   switch (bank) {
     case kBankFileSelect: return {kFileSelectTexts, static_cast<int>(std::size(kFileSelectTexts)), 1};
     case kBankSelect: return {kSelectTexts, static_cast<int>(std::size(kSelectTexts)), 3};
-    case kBankBase: return {kBaseTexts, static_cast<int>(std::size(kBaseTexts)), 27};
+    case kBankBase: return {nullptr, 0, 0};  // made by base_pictures
     case kBankDungeon: return {kDungeonTexts, static_cast<int>(std::size(kDungeonTexts)), 6};
   }
   return {nullptr, 0, 0};
 }
 
-KitFrame MessageFrame(const std::string& text) {
-  KitFrame f(kWindowWidth, kMessageHeight);
-  const TextStyle style{20, kRampGrey, 10, 15, kBlack};
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  lines.push_back(text.substr(start));
-  const int lineHeight = 30;
-  int baseline = 96 - static_cast<int>(lines.size() - 1) * lineHeight / 2;
-  for (const std::string& line : lines) {
-    DrawKitTextCentred(f, line, kWindowWidth / 2, baseline, style);
-    baseline += lineHeight;
-  }
-  return f;
-}
 
 // --- Placeholders -------------------------------------------------------------------------------
 
@@ -315,6 +272,24 @@ std::vector<u8> MakeMessageWindow(int ramp) {
   }));
 }
 
+KitFrame MessagePictureFrame(const std::string& text) {
+  KitFrame f(kWindowWidth, kMessageHeight);
+  const TextStyle style{20, kRampGrey, 10, 15, kBlack};
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines.push_back(text.substr(start));
+  const int lineHeight = 30;
+  int baseline = 96 - static_cast<int>(lines.size() - 1) * lineHeight / 2;
+  for (const std::string& line : lines) {
+    DrawKitTextCentred(f, line, kWindowWidth / 2, baseline, style);
+    baseline += lineHeight;
+  }
+  return f;
+}
+
 std::vector<u8> MakeMessagePictures(MessageBank which) {
   const Bank bank = BankOf(which);
   std::vector<KitFrame> frames;
@@ -323,7 +298,7 @@ std::vector<u8> MakeMessagePictures(MessageBank which) {
     for (int i = 0; i < bank.count; ++i) {
       if (bank.texts[i].number == n) text = bank.texts[i].text;
     }
-    frames.push_back(MessageFrame(text));
+    frames.push_back(MessagePictureFrame(text));
   }
   return EncodeK12(SheetOf(std::move(frames)));
 }
