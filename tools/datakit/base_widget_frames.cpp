@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "tools/datakit/kit_shapes.h"
 #include "tools/datakit/kit_text.h"
@@ -127,6 +128,17 @@ KitFrame ForceMaxMark() {
   return f;
 }
 
+// The attack and hit labels are drawn 5 rows above a row's top; their tile sits lower in the frame
+// so that it lines up with the row's numbers.
+KitFrame NumberLabel(int w, int ramp, std::string_view text) {
+  KitFrame f(w, 23);
+  const KitFrame tile = LabelTile(w, 14, ramp, text, 10, kRampGrey);
+  for (int y = 0; y < tile.height; ++y) {
+    for (int x = 0; x < w; ++x) f.At(x, 8 + y) = tile.At(x, y);
+  }
+  return f;
+}
+
 KitFrame PersonalityIcon(int n) {
   // 0 the hero, 1..4 the four personalities, 5 not yet known (no battles).
   const int ramps[6] = {kRampYellow, kRampRed, kRampBlue, kRampGreen, kRampViolet, kRampGrey};
@@ -159,9 +171,15 @@ KitFrame RecipeHeader() {
   return f;
 }
 
-// The detail page's labels, drawn over the list window at (0, 0).
+// The detail page's panel, drawn over the list window at (0, 0): a plain background inside the
+// list's border, the page's rules and boxes (which the game also draws in colour 139) and labels.
 KitFrame DetailLabels() {
-  KitFrame f(640, 360);
+  KitFrame f(640, 368);
+  constexpr int kRule = 139;
+  FillBox(f, 97, 47, 530, 321, RampColour(kRampBlue, 2));
+  OutlineBox(f, 489, 55, 136, 142, kRule);
+  for (int y : {129, 175}) FillBox(f, 98, y, 391, 1, kRule);
+  for (int y : {243, 269, 313}) FillBox(f, 98, y, 526, 1, kRule);
   const TextStyle label = Ink(12, kRampCyan, 9, 15);
   struct Label {
     int x, baseline;
@@ -170,7 +188,7 @@ KitFrame DetailLabels() {
       {104, 77, "名前"},   {104, 99, "クラス"}, {104, 121, "体力"},  {322, 121, "経験"},
       {322, 71, "性格"},   {104, 145, "FORCE"}, {104, 168, "命中"},  {322, 168, "矢避け"},
       {104, 192, "技能"},  {430, 262, "紋章"},  {104, 284, "武器"},  {104, 306, "効果"},
-      {104, 330, "戦歴"},  {322, 330, "生還"},  {104, 353, "撃破数"},
+      {322, 330, "生還率"}, {104, 353, "撃破数"},
   };
   for (const Label& l : labels) DrawKitText(f, l.text, l.x, l.baseline, label);
   return f;
@@ -207,8 +225,8 @@ bool MakeBaseWidgetFrame(int n, KitFrame* out) {
   else if (n == 128) f = DownLabel(32);
   else if (n == 130) f = EmptyListNotice();
   else if (n == 137) f = ForceMaxMark();
-  else if (n == 139) f = LabelTile(28, 14, kRampRed, "ATK", 10, kRampGrey);
-  else if (n == 140) f = LabelTile(30, 14, kRampBlue, "HIT", 10, kRampGrey);
+  else if (n == 139) f = NumberLabel(28, kRampRed, "ATK");
+  else if (n == 140) f = NumberLabel(30, kRampBlue, "HIT");
   else if (n >= 141 && n <= 167) f = LabelTile(20, 20, kRampLeaf, kSkillMarks[n - 140], 13, kRampGrey);
   else if (n >= 168 && n <= 190) f = LabelTile(20, 20, kRampViolet, kEffectMarks[n - 167], 9, kRampYellow);
   else if (n >= 203 && n <= 208) f = PersonalityIcon(n - 203);
