@@ -20,16 +20,17 @@
 
 namespace {
 
+constexpr int kSePage = 16;
+
+#if TOOLS_EDITION
 constexpr int kSeDecline = 1;
 constexpr int kSeOk = 0;
 constexpr int kSeQuestion = 3;
-constexpr int kSePage = 16;
 constexpr int kSeRefusal = 18;
 constexpr u8 kBoxOk = 0x00;
 constexpr u8 kBoxOkCancelQuestion = 0x42;
 constexpr u8 kReleasedLevel = 80;
 
-#if TOOLS_EDITION
 bool KeyHeld(int key) { return (GetKeyStateIfActive(key) & 0x8000) != 0; }
 
 // "[ name ] " + rest: the name is taken from its field, never past it.

@@ -19,7 +19,8 @@ constexpr int kForceMaxFrame = 137;
 void DrawPersonalityIcon(const SurfaceDesc& s, i32 x, i32 y, const UnitRecord* unit);
 // The row's marker: a knocked-out unit's mark, or the team member's marker (on a highlight bar).
 void DrawTeamMarker(const SurfaceDesc& s, i32 y, i32 unitIndex, int highlight);
-// The class icon at x and the name centred on x + 68; answers the end x of the name.
+// The class icon at x and the name centred on x + 68; answers the end x of the name. name is a
+// terminated text: pass a record's field through FieldText (text_widgets.h has DrawFieldKana).
 i32 DrawClassIconAndName(const SurfaceDesc& s, i32 x, i32 y, i32 unitClass, const char* name);
 i32 DrawClassName(const SurfaceDesc& s, i32 x, i32 y, i32 unitClass, int withIcon);
 // "--" for no crest, else its icon and, withName, its name picture.
