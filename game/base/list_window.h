@@ -18,3 +18,13 @@ void DrawUnitDetail(const SurfaceDesc& surface, i32 entry);
 // 0, 1 (the scene switches to the name entry) or -1.
 int ClickRosterRow(i32 row);
 i32 CountRecruits();
+
+struct UnitRecord;
+
+// The unit of entry `entry` of the sorted list; nullptr for an empty entry or one outside it.
+UnitRecord* SortedListUnit(i32 entry);
+// The number of entries before the first empty one.
+i32 CountListedUnits();
+// The first entry of the page shown: the current page, or the last page that holds an entry when
+// the current one lies beyond the list.
+i32 ShownPageFirstEntry();

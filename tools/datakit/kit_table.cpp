@@ -1,5 +1,6 @@
 #include "tools/datakit/kit_table.h"
 
+#include "tools/datakit/base_help_pictures.h"
 #include "tools/datakit/base_pictures.h"
 #include "tools/datakit/cursor_pictures.h"
 #include "tools/datakit/font_sheets.h"
@@ -47,7 +48,7 @@ const std::vector<KitEntry> kKitEntries = {
     {"data3.qz7", "Data3\\mati_mbox.k12", true, MakeMbox<kRampBrown>},
     {"data3.qz7", "Data3\\mati_mboxT.k12", true, MakeBaseMessagePictures},
     {"data3.qz7", "Data3\\mati.k12", true, MakeBasePicture},
-    {"data3.qz7", "Data3\\mati_help.k12", true, MakePlaceholder<kSheetBaseHelp>},
+    {"data3.qz7", "Data3\\mati_help.k12", true, MakeBaseHelpPictures},
     {"data3.qz7", "Data3\\ending_curs.k12", true, MakeCursor<kRampViolet>},
     {"data3.qz7", "Data3\\ending_fnum.k12", true, MakeDigitsFont},
     {"data3.qz7", "Data3\\ending_falf.k12", true, MakeLatinFont},

@@ -3,8 +3,9 @@
 // ktool save dump FILE: the container's content, one item a line: slot (1..3, as in the file
 // names), turn, phase, gold, ranking place, the hero, the number of hired mercenaries and the
 // armoury's weapons.
-// ktool save new DIR --hero 0|1 --name NAME --slot 1|2|3: a new company as the base scene starts
-// it, saved into the slot in DIR with its index entry.
+// ktool save new DIR --hero 0|1 --name NAME --slot 1|2|3 [--mercenaries N]: a new company as the
+// base scene starts it, saved into the slot in DIR with its index entry; with N, N mercenaries made
+// from generated offers are hired as well (0..35, for looking at full lists).
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "game/state/field_text.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
+#include "game/state/recruits.h"
+#include "game/state/unit_slots.h"
 #include "game/state/save_game.h"
 #include "game/state/save_image.h"
 #include "game/state/shop.h"
@@ -102,8 +105,10 @@ int DumpSave(const Args& args) {
 }
 
 int NewSave(const Args& args) {
+  if (args.size() < 7 || args.size() % 2 == 0) throw ToolError("DIR and pairs of --option VALUE are needed");
   int hero = -1;
   int slot = -1;
+  int mercenaries = 0;
   std::string name;
   bool named = false;
   for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
@@ -111,6 +116,13 @@ int NewSave(const Args& args) {
       hero = ParseChoice(args[i + 1], 0, 1, "hero");
     } else if (args[i] == "--slot") {
       slot = ParseChoice(args[i + 1], 1, 3, "slot") - 1;
+    } else if (args[i] == "--mercenaries") {
+      const std::string& n = args[i + 1];
+      if (n.empty() || n.size() > 2 || !std::isdigit(static_cast<unsigned char>(n[0])) ||
+          !std::isdigit(static_cast<unsigned char>(n.back())) || std::stoi(n) > kMaxHired) {
+        throw ToolError("bad mercenaries " + n);
+      }
+      mercenaries = std::stoi(n);
     } else if (args[i] == "--name") {
       name = ToGameText(args[i + 1]);
       named = true;
@@ -130,6 +142,11 @@ int NewSave(const Args& args) {
   RecomputeStatsAndForces();
   CreateHero(name, hero);
   g_progress.flags |= PF_HERO_CREATED;
+  for (int k = 0; k < mercenaries; ++k) {
+    GenerateRecruit(0);
+    CreateUnitFromRecruit(FindFreeUnitSlot(kFirstHiredUnit, kLastPlayerUnit), g_recruits[0]);
+  }
+  if (mercenaries > 0) RecomputeStatsAndForces();
   if (RefreshShopStock() != 0) throw ToolError("out of memory");
   g_progress.totalForce = SumPlayerForce();
   g_progress.phase = 1;

@@ -1,4 +1,0 @@
-// Stand-in until the map abilities are shown: nothing to recompute.
-#include "game/base/map_abilities.h"
-
-void RefreshMapAbilities() {}

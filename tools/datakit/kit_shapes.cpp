@@ -1,0 +1,63 @@
+#include "tools/datakit/kit_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "tools/datakit/palette.h"
+
+void FillBox(KitFrame& f, int x, int y, int w, int h, int colour) {
+  for (int row = std::max(y, 0); row < std::min(y + h, f.height); ++row) {
+    for (int col = std::max(x, 0); col < std::min(x + w, f.width); ++col) f.At(col, row) = colour;
+  }
+}
+
+void OutlineBox(KitFrame& f, int x, int y, int w, int h, int colour) {
+  FillBox(f, x, y, w, 1, colour);
+  FillBox(f, x, y + h - 1, w, 1, colour);
+  FillBox(f, x, y, 1, h, colour);
+  FillBox(f, x + w - 1, y, 1, h, colour);
+}
+
+void RaisedBox(KitFrame& f, int x, int y, int w, int h, int ramp, int fill) {
+  FillBox(f, x, y, w, h, RampColour(ramp, fill));
+  FillBox(f, x, y, w, 1, RampColour(ramp, std::min(fill + 4, 15)));
+  FillBox(f, x, y, 1, h, RampColour(ramp, std::min(fill + 4, 15)));
+  FillBox(f, x, y + h - 1, w, 1, RampColour(ramp, std::max(fill - 4, 0)));
+  FillBox(f, x + w - 1, y, 1, h, RampColour(ramp, std::max(fill - 4, 0)));
+}
+
+void Disc(KitFrame& f, double cx, double cy, double r, int colour) {
+  for (int y = 0; y < f.height; ++y) {
+    for (int x = 0; x < f.width; ++x) {
+      if (std::hypot(x + 0.5 - cx, y + 0.5 - cy) <= r) f.At(x, y) = colour;
+    }
+  }
+}
+
+KitFrame LabelTile(int w, int h, int ramp, std::string_view text, int textSize, int inkRamp) {
+  KitFrame f(w, h);
+  RaisedBox(f, 0, 0, w, h, ramp, 6);
+  DrawKitTextCentred(f, text, w / 2, (h + textSize * 7 / 10) / 2, TextStyle{textSize, inkRamp, 11, 15, kKitShadow});
+  return f;
+}
+
+KitFrame RoundBadge(int size, int ramp, std::string_view text, int textSize) {
+  KitFrame f(size, size);
+  const double c = size / 2.0;
+  Disc(f, c, c, c - 0.2, RampColour(ramp, 2));
+  Disc(f, c, c, c - 1.5, RampColour(ramp, 7));
+  Disc(f, c - 1, c - 1, c - 4, RampColour(ramp, 9));
+  DrawKitTextCentred(f, text, size / 2, (size + textSize * 7 / 10) / 2, TextStyle{textSize, kRampGrey, 12, 15, kKitShadow});
+  return f;
+}
+
+void TextLines(KitFrame& f, std::string_view lines, int x, int baseline, int lineGap, const TextStyle& style) {
+  std::size_t start = 0;
+  while (start <= lines.size()) {
+    const std::size_t end = std::min(lines.find('\n', start), lines.size());
+    DrawKitText(f, lines.substr(start, end - start), x, baseline, style);
+    baseline += lineGap;
+    start = end + 1;
+  }
+}
