@@ -366,6 +366,22 @@ void DialogWindow::DrawControl(ControlState& c, int index) {
       if (ImGui::Checkbox((c.text + "###c").c_str(), &checked)) actions_.push_back({UserAction::Kind::Click, c.id});
       break;
     }
+    case ControlKind::RadioButton:
+      if (ImGui::RadioButton((c.text + "###r").c_str(), c.checked)) actions_.push_back({UserAction::Kind::Click, c.id});
+      break;
+    case ControlKind::TextBox: {
+      const ImVec2 min(origin.x + place.x, origin.y + place.y);
+      const ImVec2 max(min.x + size.x, min.y + size.y);
+      draw->AddRectFilled(min, max, IM_COL32(255, 255, 255, 255));
+      draw->AddRect(min, max, kFrameColour);
+      ControlState inner = c;
+      inner.x += 4;
+      inner.y += 3;
+      inner.width = std::max(c.width - 8, 1);
+      inner.height = std::max(c.height - 6, 1);
+      DrawTextBox(draw, origin, inner, false, kTextColour);
+      break;
+    }
     case ControlKind::Edit: {
       auto [it, fresh] = editBuffers_.try_emplace(index);
       if (fresh) {
