@@ -21,21 +21,21 @@ plat::DialogTemplate LauncherTemplate() {
   plat::DialogTemplate t;
   t.id = kLauncherDialog;
   t.title = Cp932(g_edition.windowTitle);
-  t.width = 520;
-  t.height = 382;
+  t.width = 560;
+  t.height = 392;
   t.controls = {
-      {-1, ControlKind::GroupBox, Cp932("< プレイするゲームの選択 （Lumenhold版） >"), 12, 10, 496, 84},
-      {1000, ControlKind::RadioButton, Cp932(g_launcherEntries[0].radioText), 32, 36, 460, 22},
-      {1001, ControlKind::RadioButton, Cp932(g_launcherEntries[1].radioText), 32, 62, 460, 22},
-      {-1, ControlKind::GroupBox, Cp932("< その他 >"), 12, 102, 496, 84},
-      {1002, ControlKind::RadioButton, Cp932(g_launcherEntries[2].radioText), 32, 128, 460, 22},
-      {1003, ControlKind::RadioButton, Cp932(g_launcherEntries[3].radioText), 32, 154, 460, 22},
-      {kStartButton, ControlKind::DefaultButton, Cp932("ゲーム開始"), 12, 308, 118, 30},
-      {kManualButton, ControlKind::Button, Cp932("ゲームマニュアル"), 138, 308, 118, 30},
-      {kDescription, ControlKind::TextBox, "", 12, 196, 496, 102},
-      {kCloseButton, ControlKind::Button, Cp932("閉じる"), 390, 308, 118, 30},
-      {kHomePageButton, ControlKind::Button, Cp932("公式サイトへ"), 264, 308, 118, 30},
-      {-1, ControlKind::CentredStatic, Cp932(kMakersLine), 12, 352, 496, 20},
+      {-1, ControlKind::GroupBox, Cp932("< プレイするゲームの選択 （Lumenhold版） >"), 12, 10, 536, 84},
+      {1000, ControlKind::RadioButton, Cp932(g_launcherEntries[0].radioText), 32, 36, 500, 22},
+      {1001, ControlKind::RadioButton, Cp932(g_launcherEntries[1].radioText), 32, 62, 500, 22},
+      {-1, ControlKind::GroupBox, Cp932("< その他 >"), 12, 102, 536, 84},
+      {1002, ControlKind::RadioButton, Cp932(g_launcherEntries[2].radioText), 32, 128, 500, 22},
+      {1003, ControlKind::RadioButton, Cp932(g_launcherEntries[3].radioText), 32, 154, 500, 22},
+      {kStartButton, ControlKind::DefaultButton, Cp932("ゲーム開始"), 12, 318, 128, 30},
+      {kManualButton, ControlKind::Button, Cp932("ゲームマニュアル"), 148, 318, 128, 30},
+      {kDescription, ControlKind::TextBox, "", 12, 196, 536, 112},
+      {kCloseButton, ControlKind::Button, Cp932("閉じる"), 420, 318, 128, 30},
+      {kHomePageButton, ControlKind::Button, Cp932("公式サイトへ"), 284, 318, 128, 30},
+      {-1, ControlKind::CentredStatic, Cp932(kMakersLine), 12, 362, 536, 20},
   };
   return t;
 }
