@@ -185,11 +185,16 @@ void DialogWindow::HandleEvent(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     kind = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE ? kAct : kType;
   }
-  if (!deferred_.empty() || (kind != kNone && kindSinceFrame_ != kNone && kind != kindSinceFrame_)) {
+  // One mouse button change a frame, and no move after it: two clicks that arrive between two frames
+  // would otherwise both land where the mouse was last.
+  const bool mouse = kind == kClick || event.type == SDL_MOUSEMOTION;
+  if (!deferred_.empty() || (kind != kNone && kindSinceFrame_ != kNone && kind != kindSinceFrame_) ||
+      (mouse && buttonSinceFrame_)) {
     deferred_.push_back(event);
     return;
   }
   if (kind != kNone) kindSinceFrame_ = kind;
+  if (kind == kClick) buttonSinceFrame_ = true;
   Apply(event);
 }
 
@@ -334,6 +339,7 @@ void DialogWindow::Frame(bool input) {
   SDL_RenderPresent(sdlRenderer_);
   needsPaint = false;
   kindSinceFrame_ = 0;
+  buttonSinceFrame_ = false;
   std::vector<SDL_Event> waiting;
   waiting.swap(deferred_);
   for (const SDL_Event& event : waiting) HandleEvent(event);

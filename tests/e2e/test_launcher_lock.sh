@@ -26,18 +26,7 @@ run_menu() {
     timeout 120 "$KESTREL_BIN/kestrelmenu" || STATUS=$?
 }
 
-# A game runs until the test lets it go.
-printf 'dialog 103 press 1\nwait frames 5\n' > "$WORK/first.script"
-for i in $(seq 1 400); do printf 'wait frames 50\n' >> "$WORK/first.script"; done
-printf 'quit\n' >> "$WORK/first.script"
-KESTREL_PROGRAM_DIR="$games" KESTREL_SCRIPT="$WORK/first.script" KESTREL_LOG="$WORK/first.log" \
-  timeout 120 "$KESTREL_BIN/kestrel2x" &
-first=$!
-for i in $(seq 1 600); do
-  grep -q "^task 4" "$WORK/first.log" 2>/dev/null && break
-  sleep 0.05
-done
-grep -q "^task 4" "$WORK/first.log" || fail "the first game did not start"
+start_running_game kestrel2x "$games"
 
 # Pressed twice: the running-game message each time, nothing started, the choice still stored.
 run_menu "dialog 103 check 1001 on
@@ -58,10 +47,7 @@ printf 'answer ok\nwait ms 60000\ndialog 103 press 2\n' > "$WORK/menu1.script"
 KESTREL_FREE_MB=5 KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/menu1.script" KESTREL_LOG="$WORK/menu1.log" \
   timeout 120 "$KESTREL_BIN/kestrelmenu" &
 menu=$!
-for i in $(seq 1 600); do
-  grep -q "^msgbox" "$WORK/menu1.log" 2>/dev/null && break
-  sleep 0.05
-done
+wait_for_log "$WORK/menu1.log" "^msgbox" || true
 grep -q "^msgbox type=0x80.*now free space = 5MB" "$WORK/menu1.log" || fail "the first launcher did not start"
 run_menu "dialog 103 press 2"
 expect_status 0
@@ -70,16 +56,12 @@ kill "$menu" 2>/dev/null || true
 wait "$menu" 2>/dev/null || true
 
 # The game ends; the launcher's start now runs the game, which takes the lock and plays.
-kill "$first" 2>/dev/null || true
-wait "$first" 2>/dev/null || true
+stop_running_game
 run_menu "dialog 103 press 1
 dialog 103 press 2"
 expect_status 0
 expect_no_log "msgbox"
-for i in $(seq 1 600); do
-  grep -q "^exit" "$WORK/game.log" 2>/dev/null && break
-  sleep 0.05
-done
+wait_for_log "$WORK/game.log" "^exit" || true
 grep -q "^task 4" "$WORK/game.log" || fail "the game the launcher started did not run: $(cat "$WORK/game.log" 2>/dev/null)"
 [ "$(cat "$started")" = "$dir/GMDATA/kestrel2|0" ] || fail "the game was started as: $(cat "$started")"
 echo "1 passed, 0 failed"

@@ -3,29 +3,10 @@
 # button shows its description, "ゲーム開始" starts the tools edition from GMDATA and opens the page
 # with the desktop's opener (stand-ins record how they were started), Esc closes and the choice is
 # stored. The folder has a blank in its name. With KESTREL_SHOTS set, screenshots are written there.
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-
 if [ "${1:-}" != "--inside" ]; then
-  for tool in xvfb-run xdotool xwd python3; do
-    if ! command -v "$tool" > /dev/null; then
-      echo "skipped: $tool is not installed"
-      exit 0
-    fi
-  done
   : "${KESTREL_BIN:?the folder of the built programs}"
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash ${KESTREL_TRACE:+-x} "$0" --inside
 fi
-
-WORK=$(mktemp -d)
-menu_pid=
-cleanup() {
-  if [ -n "$menu_pid" ]; then kill -9 "$menu_pid" 2> /dev/null || true; fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KESTREL_LOCK_DIR="$WORK"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "$0")/xvfb_lib.sh" "$0" "$@"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -33,6 +14,8 @@ fail() {
   cat "$WORK/started.log" >&2 || true
   echo "--- errors" >&2
   cat "$WORK/err" >&2 || true
+  echo "--- settings" >&2
+  od -An -tx1 "$dir/kmenu_sys.dat" >&2 || true
   exit 1
 }
 
@@ -48,32 +31,21 @@ for program in "$dir/GMDATA/kestrel2x" "$WORK/path/xdg-open"; do
 done
 export PATH="$WORK/path:$PATH"
 
-shot() {
-  [ -n "${KESTREL_SHOTS:-}" ] || return 0
-  mkdir -p "$KESTREL_SHOTS"
-  xwd -root -silent > "$WORK/shot.xwd"
-  python3 "$here/xwd_to_png.py" "$WORK/shot.xwd" "$KESTREL_SHOTS/$1.png"
-}
-
+# wait_for TITLE: until the window with this title has the input focus (30 s at the most).
 wait_for() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if [ "$(xdotool getwindowfocus getwindowname 2> /dev/null || true)" = "$1" ]; then
       sleep 0.2
       return 0
     fi
     sleep 0.1
   done
-  fail "no window \"$1\""
-}
-
-click() {
-  xdotool mousemove --window "$(xdotool getwindowfocus)" "$1" "$2" click 1
-  sleep 0.3
+  fail "no window \"$1\" (focus: $(xdotool getwindowfocus getwindowname 2> /dev/null || true))"
 }
 
 # wait_started N: until N lines are recorded.
 wait_started() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ "$(cat "$WORK/started.log" 2> /dev/null | wc -l)" -ge "$1" ] && return 0
     sleep 0.1
   done
@@ -81,7 +53,7 @@ wait_started() {
 }
 
 "$dir/kestrelmenu" > "$WORK/out" 2> "$WORK/err" &
-menu_pid=$!
+window_pid=$!
 wait_for "Kestrelmoor Lumenhold - Menu"
 shot 1-launcher
 
@@ -102,13 +74,13 @@ wait_started 3
 
 # Esc closes the launcher, which stores the last start.
 xdotool key Escape
-for _ in $(seq 50); do
-  kill -0 "$menu_pid" 2> /dev/null || break
+for _ in $(seq 300); do
+  kill -0 "$window_pid" 2> /dev/null || break
   sleep 0.1
 done
 status=0
-wait "$menu_pid" || status=$?
-menu_pid=
+wait "$window_pid" || status=$?
+window_pid=
 [ "$status" -eq 0 ] || fail "the launcher ended with status $status"
 [ "$(od -An -tx1 "$dir/kmenu_sys.dat" | tr -d ' \n')" = "18" ] || fail "kmenu_sys.dat holds the wrong byte"
 echo "1 passed, 0 failed"
