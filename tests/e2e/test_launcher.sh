@@ -33,9 +33,14 @@ wait_started() {
   fail "$(cat "$started" 2>/dev/null | wc -l) starts recorded, expected $1"
 }
 
-# No settings file: entry 0 is shown, and the file is written with 0.
-run_menu "dialog 103 press 2"
+# No settings file: entry 0 is shown, and the file is written with 0. The manual and the makers'
+# home page open in the browser.
+run_menu "dialog 103 press 1010
+dialog 103 press 1009
+dialog 103 press 2"
 expect_status 0
+expect_log "open https://kestrelmoor.example/manual/"
+expect_log "open https://kestrelmoor.example/"
 expect_log 'dialog 103 title="Kestrelmoor Lumenhold - Menu" 1000=on 1001=off 1002=off 1003=off 1007="　以前の版'
 expect_log 'result=255'
 [ "$(settings)" = "00" ] || fail "kmenu_sys.dat holds $(settings), expected 00"
