@@ -288,6 +288,11 @@ void ClickDialogItem(DialogHandle dialog, const DialogProc& procedure, int contr
     if (ControlState* c = state->Find(control)) {
       send = c->enabled;
       if (send && c->kind == ControlKind::CheckBox) c->checked = !c->checked;
+      if (send && c->kind == ControlKind::RadioButton) {
+        for (ControlState& other : state->controls) {
+          if (other.kind == ControlKind::RadioButton) other.checked = &other == c;
+        }
+      }
     }
   }
   if (send) SendCommandEvent(dialog, procedure, control, Notify::Clicked);
@@ -383,11 +388,12 @@ std::string DialogLogLine(DialogHandle dialog, int result) {
   std::lock_guard<std::mutex> lock(state->mutex);
   std::string line = "dialog " + std::to_string(state->templateId) + " title=" + QuoteForLog(state->title);
   for (const ControlState& c : state->controls) {
-    const bool text = c.kind == ControlKind::Edit ||
+    const bool box = c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton;
+    const bool text = c.kind == ControlKind::Edit || c.kind == ControlKind::TextBox ||
                       (c.id != -1 && (c.kind == ControlKind::Static || c.kind == ControlKind::CentredStatic));
-    if (c.kind != ControlKind::CheckBox && !text) continue;
+    if (!box && !text) continue;
     line.append(" ").append(std::to_string(c.id)).append("=");
-    line.append(c.kind == ControlKind::CheckBox ? (c.checked ? "on" : "off") : QuoteForLog(c.text));
+    line.append(box ? (c.checked ? "on" : "off") : QuoteForLog(c.text));
   }
   return line.append(" result=").append(std::to_string(result));
 }

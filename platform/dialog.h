@@ -19,7 +19,9 @@ enum class ControlKind {
   Button,
   DefaultButton,  // pressed by Enter
   CheckBox,
+  RadioButton,    // a click checks it and clears the dialog's other radio buttons (one group a dialog)
   Edit,           // one line
+  TextBox,        // several lines, read-only, in a frame (the text's "\r\n" break lines)
   Static,
   CentredStatic,
   GroupBox,       // a frame with its text as the heading
@@ -55,7 +57,7 @@ enum class DialogEventType {
 };
 
 enum class Notify {
-  Clicked,          // a button or check box (a check box has already changed its state)
+  Clicked,          // a button, check box or radio button (which has already changed its state)
   Changed,          // the text of an edit was changed by the user
   SelectionChanged, // the user selected another line of a list box
   DoubleClicked,    // the user double-clicked a line of a list box

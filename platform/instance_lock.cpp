@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,12 +24,24 @@ std::string LockPath(const std::string& name) {
   return folder + file + ".lock";
 }
 
-bool LockNow(int fd, int operation) {
+// The lock is a write lock on the whole file, owned by the open file (not by the process), so that
+// a second handle of the same process conflicts with it as another process's would, and so that a
+// probe can ask about it without taking it.
+struct flock WholeFile(short type) {
+  struct flock lock = {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = 0;
+  lock.l_len = 0;
+  return lock;
+}
+
+int LockControl(int fd, int command, struct flock* lock) {
   int result;
   do {
-    result = flock(fd, operation | LOCK_NB);
+    result = fcntl(fd, command, lock);
   } while (result != 0 && errno == EINTR);
-  return result == 0;
+  return result;
 }
 
 }  // namespace
@@ -40,7 +51,8 @@ bool AcquireInstanceLock(const std::string& name) {
   if (g_lockFd >= 0) return true;
   const int fd = open(LockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  if (!LockNow(fd, LOCK_EX)) {
+  struct flock whole = WholeFile(F_WRLCK);
+  if (LockControl(fd, F_OFD_SETLK, &whole) != 0) {
     close(fd);
     return false;
   }
@@ -48,19 +60,21 @@ bool AcquireInstanceLock(const std::string& name) {
   return true;
 }
 
+// Only asks: a program that takes the lock at the same moment never finds it taken by the probe.
 bool IsInstanceLockHeld(const std::string& name) {
   const int fd = open(LockPath(name).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool free = LockNow(fd, LOCK_SH);
-  if (free) flock(fd, LOCK_UN);
+  struct flock whole = WholeFile(F_WRLCK);
+  const bool held = LockControl(fd, F_OFD_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;
   close(fd);
-  return !free;
+  return held;
 }
 
 void ReleaseInstanceLock() {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (g_lockFd < 0) return;
-  flock(g_lockFd, LOCK_UN);
+  struct flock whole = WholeFile(F_UNLCK);
+  LockControl(g_lockFd, F_OFD_SETLK, &whole);
   close(g_lockFd);
   g_lockFd = -1;
 }

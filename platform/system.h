@@ -8,7 +8,8 @@ namespace plat {
 // KESTREL_LOCK_DIR names (default: $XDG_RUNTIME_DIR, else /tmp).
 // Acquire answers true when this process now holds it, false when another process does.
 bool AcquireInstanceLock(const std::string& name);
-// True when another process holds the lock (the launcher only probes).
+// True when a process holds the lock. Only asks: it never takes the lock, not even for a moment,
+// so a program starting meanwhile is never refused because of the probe (the launcher probes).
 bool IsInstanceLockHeld(const std::string& name);
 void ReleaseInstanceLock();
 

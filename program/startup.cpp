@@ -9,6 +9,7 @@
 #include "engine/file.h"
 #include "engine/frame_step.h"
 #include "engine/input.h"
+#include "engine/low_disk_warning.h"
 #include "engine/mem_fail.h"
 #include "engine/message_box.h"
 #include "engine/message_pump.h"
@@ -119,16 +120,7 @@ int WinMain(const std::string& commandLine) {
   // Single instance: any of the three games may hold the lock.
   if (!plat::AcquireInstanceLock(kInstanceMutex)) return 0;
 
-  const u32 freeMb = plat::FreeDiskMegabytes(plat::ProgramFolder());
-  if (freeMb < 10) {
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  Cp932("ハードディスクの容量が足りません！\n又はＣＤから起動している為、セーブを行えません！\n\n"
-                        "[ now free space = %dMB ]")
-                      .c_str(),
-                  static_cast<int>(freeMb));
-    ShowMessageBox(0x80, text, ProgramCaption());
-  }
+  WarnWhenDiskIsLow(ProgramCaption());
 
   // The system has no swapped-button setting of its own to honour: buttons arrive as they act.
   g_mouseSwapped = 0;

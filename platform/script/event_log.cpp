@@ -28,6 +28,8 @@ std::string QuoteForLog(const std::string& text) {
   for (const char c : text) {
     if (c == '\n') {
       quoted += "\\n";
+    } else if (c == '\r') {
+      quoted += "\\r";
     } else {
       if (c == '"' || c == '\\') quoted += '\\';
       quoted += c;

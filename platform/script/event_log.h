@@ -22,7 +22,8 @@ class EventLog {
   std::FILE* file_ = stderr;
 };
 
-// A text for a log line: `"` and `\` are escaped with `\`, a line break is written as \n.
+// A text for a log line: `"` and `\` are escaped with `\`, line feed and carriage return are written
+// as \n and \r, so that a text never breaks the log's lines.
 std::string QuoteForLog(const std::string& text);
 
 }  // namespace plat

@@ -185,11 +185,16 @@ void DialogWindow::HandleEvent(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     kind = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE ? kAct : kType;
   }
-  if (!deferred_.empty() || (kind != kNone && kindSinceFrame_ != kNone && kind != kindSinceFrame_)) {
+  // One mouse button change a frame, and no move after it: two clicks that arrive between two frames
+  // would otherwise both land where the mouse was last.
+  const bool mouse = kind == kClick || event.type == SDL_MOUSEMOTION;
+  if (!deferred_.empty() || (kind != kNone && kindSinceFrame_ != kNone && kind != kindSinceFrame_) ||
+      (mouse && buttonSinceFrame_)) {
     deferred_.push_back(event);
     return;
   }
   if (kind != kNone) kindSinceFrame_ = kind;
+  if (kind == kClick) buttonSinceFrame_ = true;
   Apply(event);
 }
 
@@ -334,6 +339,7 @@ void DialogWindow::Frame(bool input) {
   SDL_RenderPresent(sdlRenderer_);
   needsPaint = false;
   kindSinceFrame_ = 0;
+  buttonSinceFrame_ = false;
   std::vector<SDL_Event> waiting;
   waiting.swap(deferred_);
   for (const SDL_Event& event : waiting) HandleEvent(event);
@@ -364,6 +370,22 @@ void DialogWindow::DrawControl(ControlState& c, int index) {
     case ControlKind::CheckBox: {
       bool checked = c.checked;
       if (ImGui::Checkbox((c.text + "###c").c_str(), &checked)) actions_.push_back({UserAction::Kind::Click, c.id});
+      break;
+    }
+    case ControlKind::RadioButton:
+      if (ImGui::RadioButton((c.text + "###r").c_str(), c.checked)) actions_.push_back({UserAction::Kind::Click, c.id});
+      break;
+    case ControlKind::TextBox: {
+      const ImVec2 min(origin.x + place.x, origin.y + place.y);
+      const ImVec2 max(min.x + size.x, min.y + size.y);
+      draw->AddRectFilled(min, max, IM_COL32(255, 255, 255, 255));
+      draw->AddRect(min, max, kFrameColour);
+      ControlState inner = c;
+      inner.x += 4;
+      inner.y += 3;
+      inner.width = std::max(c.width - 8, 1);
+      inner.height = std::max(c.height - 6, 1);
+      DrawTextBox(draw, origin, inner, false, kTextColour);
       break;
     }
     case ControlKind::Edit: {

@@ -66,6 +66,7 @@ class DialogWindow {
   std::vector<UserAction> actions_;
   std::vector<SDL_Event> deferred_;
   int kindSinceFrame_ = 0;  // of the events applied since the last frame: 0 none, else their kind
+  bool buttonSinceFrame_ = false;  // a mouse button went down or up since the last frame
   std::uint64_t lastFrame_ = 0;
 
   ImVec2 mouse_{-1.0f, -1.0f};

@@ -55,3 +55,30 @@ expect_log() {
 expect_no_log() {
   if grep -qF -- "$1" "$WORK/log"; then fail "log unexpectedly has: $1"; fi
 }
+
+# wait_for_log FILE PATTERN: until a line of FILE matches the grep pattern; false after 30 s.
+wait_for_log() {
+  local i
+  for i in $(seq 1 600); do
+    grep -q -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# start_running_game PROGRAM DIR: the game runs in the background with DIR as its folder, holding
+# the games' instance lock, until stop_running_game. Its log is $WORK/running.log.
+start_running_game() {
+  printf 'dialog 103 press 1\nwait frames 5\n' > "$WORK/running.script"
+  for i in $(seq 1 400); do printf 'wait frames 50\n' >> "$WORK/running.script"; done
+  printf 'quit\n' >> "$WORK/running.script"
+  KESTREL_PROGRAM_DIR="$2" KESTREL_SCRIPT="$WORK/running.script" KESTREL_LOG="$WORK/running.log" \
+    timeout 120 "$KESTREL_BIN/$1" &
+  RUNNING_GAME=$!
+  wait_for_log "$WORK/running.log" "^task 4" || fail "the running game did not start"
+}
+
+stop_running_game() {
+  kill "$RUNNING_GAME" 2>/dev/null || true
+  wait "$RUNNING_GAME" 2>/dev/null || true
+}

@@ -3,32 +3,11 @@
 # other and xdotool answers them with real keys and clicks; one is asked for on a worker thread, one
 # ends on a message posted from another thread. With KESTREL_SHOTS set, a screenshot of each window
 # is written there as PNG (to look at the Japanese texts).
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-
 if [ "${1:-}" != "--inside" ]; then
-  for tool in xvfb-run xdotool xwd python3; do
-    if ! command -v "$tool" > /dev/null; then
-      echo "skipped: $tool is not installed"
-      exit 0
-    fi
-  done
   : "${KESTREL_TOOLS:?the folder of the built tools}"
   [ -x "$KESTREL_TOOLS/dialogshow" ] || { echo "skipped: dialogshow is not built"; exit 0; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash ${KESTREL_TRACE:+-x} "$0" --inside
 fi
-
-WORK=$(mktemp -d)
-show_pid=
-cleanup() {
-  if [ -n "$show_pid" ]; then kill -9 "$show_pid" 2> /dev/null || true; fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KESTREL_LOCK_DIR="$WORK"
-# Sanitizer builds: the X11 and input-method libraries that SDL loads (and unloads at exit) keep
-# allocations for the life of the process; the toolkit's own leaks are the unit tests' business.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "$0")/xvfb_lib.sh" "$0" "$@"
 mkdir -p "$WORK/open"
 : > "$WORK/open/k_index.dat"
 : > "$WORK/open/notes.txt"
@@ -59,19 +38,6 @@ wait_for() {
   fail "no window \"$1\" (focus: $(xdotool getwindowfocus getwindowname 2> /dev/null || true))"
 }
 
-shot() {
-  [ -n "${KESTREL_SHOTS:-}" ] || return 0
-  mkdir -p "$KESTREL_SHOTS"
-  xwd -root -silent > "$WORK/shot.xwd"
-  python3 "$here/xwd_to_png.py" "$WORK/shot.xwd" "$KESTREL_SHOTS/$1.png"
-}
-
-# click X Y: in the client area of the focused window.
-click() {
-  xdotool mousemove --window "$(xdotool getwindowfocus)" "$1" "$2" click 1
-  sleep 0.2
-}
-
 # expect LINE: dialogshow printed it (waits for it a little).
 expect() {
   for _ in $(seq 50); do
@@ -82,7 +48,7 @@ expect() {
 }
 
 "$KESTREL_TOOLS/dialogshow" "$WORK/open" > "$WORK/out" 2> "$WORK/err" &
-show_pid=$!
+window_pid=$!
 
 # A Yes/No/Cancel message box: Esc is Cancel.
 wait_for "Kestrelmoor裏技ツールNew"
@@ -147,6 +113,6 @@ expect "worker 1"
 # A dialog ended by a message posted from another thread.
 expect "posted 7"
 expect "done"
-wait "$show_pid" || fail "dialogshow ended with status $?"
-show_pid=
+wait "$window_pid" || fail "dialogshow ended with status $?"
+window_pid=
 echo "1 passed, 0 failed"

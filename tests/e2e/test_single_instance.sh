@@ -4,19 +4,7 @@ source "$(dirname "$0")/lib.sh"
 
 dir="$WORK/game"
 make_program_dir "$dir"
-
-# The first game runs until the test lets it go.
-printf 'dialog 103 press 1\nwait frames 5\n' > "$WORK/first.script"
-for i in $(seq 1 400); do printf 'wait frames 50\n' >> "$WORK/first.script"; done
-printf 'quit\n' >> "$WORK/first.script"
-KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/first.script" KESTREL_LOG="$WORK/first.log" \
-  timeout 120 "$KESTREL_BIN/kestrel2x" &
-first=$!
-for i in $(seq 1 600); do
-  grep -q "^task 4" "$WORK/first.log" 2>/dev/null && break
-  sleep 0.05
-done
-grep -q "^task 4" "$WORK/first.log" || fail "the first game did not start"
+start_running_game kestrel2x "$dir"
 
 for program in kestrel2x kestrel2 kestrel1; do
   run_game "$program" "$dir" "quit"
@@ -25,6 +13,5 @@ for program in kestrel2x kestrel2 kestrel1; do
   [ "$lines" -eq 0 ] || fail "$program (second instance) did more than exit"
 done
 
-kill "$first" 2>/dev/null || true
-wait "$first" 2>/dev/null || true
+stop_running_game
 echo "1 passed, 0 failed"

@@ -126,6 +126,35 @@ TEST(DialogTest, TypedTextKeepsTheEditsLimitButSetTextDoesNot) {
   EXPECT_EQ(recorder.events[1].notify, plat::Notify::Changed);
 }
 
+// The radio buttons of a dialog are one group, also across other controls; a click on the checked
+// one keeps it; every click is told. A read-only text box shows in the log line.
+TEST(DialogTest, RadioButtonsExcludeEachOther) {
+  plat::FakePlatform fake;
+  Recorder recorder;
+  plat::DialogTemplate t = Sample();
+  t.controls.push_back({20, ControlKind::RadioButton, "a", 0, 0, 10, 10});
+  t.controls.push_back({-1, ControlKind::GroupBox, "group", 0, 0, 10, 10});
+  t.controls.push_back({21, ControlKind::RadioButton, "b", 0, 0, 10, 10});
+  t.controls.push_back({22, ControlKind::RadioButton, "c", 0, 0, 10, 10});
+  t.controls.push_back({23, ControlKind::TextBox, "", 0, 0, 10, 10});
+  recorder.onInit = [](DialogHandle dialog) {
+    plat::CheckDialogItem(dialog, 20, true);
+    plat::SetDialogItemText(dialog, 23, "line 1\r\nline 2");
+  };
+  fake.dialogActions = {Act(DialogActionKind::Press, 22), Act(DialogActionKind::Check, 21, true),
+                        Act(DialogActionKind::Press, 21), Act(DialogActionKind::Check, 21, false),
+                        Act(DialogActionKind::Press, plat::kIdOk)};
+  EXPECT_EQ(plat::RunDialog(t, recorder.Proc()), 7);
+  const std::vector<std::pair<DialogEventType, int>> kinds = {
+      {DialogEventType::Init, 0},     {DialogEventType::Command, 22}, {DialogEventType::Command, 21},
+      {DialogEventType::Command, 21}, {DialogEventType::Command, 21}, {DialogEventType::Command, plat::kIdOk}};
+  EXPECT_EQ(recorder.Kinds(), kinds);
+  ASSERT_EQ(fake.log.size(), 1u);
+  EXPECT_EQ(fake.log[0],
+            "dialog 900 title=\"見本\" 10=\"\" 11=off 15=\"label\" 20=off 21=on 22=off 23=\"line 1\\r\\nline 2\" "
+            "result=7");
+}
+
 TEST(DialogTest, ListBoxesKeepTheirLinesAndSelection) {
   plat::FakePlatform fake;
   Recorder recorder;

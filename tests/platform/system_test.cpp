@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -70,6 +71,30 @@ TEST(InstanceLockTest, AnotherProcessHoldsIt) {
   ASSERT_TRUE(WaitFor([] { return !plat::IsInstanceLockHeld(kLockName); }));
   EXPECT_TRUE(plat::AcquireInstanceLock(kLockName));
   plat::ReleaseInstanceLock();
+}
+
+// A probe running all the time never makes a program that takes the lock meanwhile believe that
+// another one holds it.
+TEST(InstanceLockTest, ProbingNeverTakesTheLock) {
+  TempFolder dir;
+  EnvOverride lockDir("KESTREL_LOCK_DIR", dir.Path().c_str());
+  std::atomic<bool> stop{false};
+  std::atomic<int> probes{0}, seenHeld{0};
+  std::thread prober([&] {
+    while (!stop) {
+      if (plat::IsInstanceLockHeld(kLockName)) ++seenHeld;
+      ++probes;
+    }
+  });
+  int refused = 0;
+  for (int i = 0; i < 3000; ++i) {
+    if (!plat::AcquireInstanceLock(kLockName)) ++refused;
+    plat::ReleaseInstanceLock();
+  }
+  stop = true;
+  prober.join();
+  EXPECT_EQ(refused, 0);
+  EXPECT_GT(probes.load(), 0);
 }
 
 void WriteProgram(const TempFolder& dir, const std::string& name, const std::string& body) {

@@ -1,0 +1,42 @@
+# Shared steps of the tests that drive real windows under Xvfb with xdotool. A test sources it as
+# `source xvfb_lib.sh "$0" "$@"` after its own checks: outside an X server it runs the test again
+# inside Xvfb (skipped when a tool is missing); inside, it makes the work folder $WORK, removed at
+# exit together with the process whose id is in $window_pid, and gives shot and click.
+set -euo pipefail
+xvfb_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+if [ "${2:-}" != "--inside" ]; then
+  for tool in xvfb-run xdotool xwd python3; do
+    if ! command -v "$tool" > /dev/null; then
+      echo "skipped: $tool is not installed"
+      exit 0
+    fi
+  done
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash ${KESTREL_TRACE:+-x} "$1" --inside
+fi
+
+WORK=$(mktemp -d)
+window_pid=
+xvfb_cleanup() {
+  if [ -n "$window_pid" ]; then kill -9 "$window_pid" 2> /dev/null || true; fi
+  rm -rf "$WORK"
+}
+trap xvfb_cleanup EXIT
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KESTREL_LOCK_DIR="$WORK"
+# Sanitizer builds: the X11 and input-method libraries that SDL loads (and unloads at exit) keep
+# allocations for the life of the process; the toolkit's own leaks are the unit tests' business.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# shot NAME: with KESTREL_SHOTS set, the screen as NAME.png there (to look at the texts).
+shot() {
+  [ -n "${KESTREL_SHOTS:-}" ] || return 0
+  mkdir -p "$KESTREL_SHOTS"
+  xwd -root -silent > "$WORK/shot.xwd"
+  python3 "$xvfb_here/xwd_to_png.py" "$WORK/shot.xwd" "$KESTREL_SHOTS/$1.png"
+}
+
+# click X Y: in the client area of the focused window.
+click() {
+  xdotool mousemove --window "$(xdotool getwindowfocus)" "$1" "$2" click 1
+  sleep 0.3
+}
