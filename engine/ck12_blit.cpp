@@ -9,7 +9,8 @@
 namespace {
 
 // Calls put(destination, source pixels, count, frame column, frame row) for every visible part of
-// a run. rowShifts (may be null) moves row i of the row records right by rowShifts[i] pixels.
+// a run. rowShifts (may be null) moves row i of the row records right by rowShifts[i] pixels. Rows
+// that lie wholly inside the clip's columns take a loop without the column clamps.
 template <class Put>
 void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y,
                  i32 frame, const i16* rowShifts, Put put) {
@@ -39,14 +40,28 @@ void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc
     const i32 left = clip.x > rowX ? clip.x - rowX : 0;
     const i32 right = std::min(clip.x + clip.width - rowX, width);
     if (left >= right) continue;
+    const i32 row = f.top + i;
+    u8* const origin = line + rowX;
     i32 pos = ReadLe16(data);
     data += 2;
+    if (left == 0 && right == width) {
+      while (pos < width) {
+        const i32 count = ReadLe16(data);
+        put(origin + pos, data + 2, count, pos, row);
+        pos += count;
+        data += 2 + count;
+        if (pos >= width) break;
+        pos += ReadLe16(data);
+        data += 2;
+      }
+      continue;
+    }
     while (pos < right) {
       const i32 count = ReadLe16(data);
       const u8* pixels = data + 2;
       const i32 from = std::max(pos, left);
       const i32 to = std::min(pos + count, right);
-      if (from < to) put(line + rowX + from, pixels + (from - pos), to - from, from, f.top + i);
+      if (from < to) put(origin + from, pixels + (from - pos), to - from, from, row);
       pos += count;
       data = pixels + count;
       if (pos >= right) break;
@@ -56,13 +71,75 @@ void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc
   }
 }
 
-void CopyRun(u8* to, const u8* from, i32 n, i32, i32) { std::memcpy(to, from, static_cast<std::size_t>(n)); }
+template <class T>
+inline T Load(const u8* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+template <class T>
+inline void Store(u8* p, T v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+// A short run copied with a few wide moves; the moves at both ends may overlap inside the run.
+struct Block16 {
+  u8 bytes[16];
+};
+inline void CopyBytes(u8* to, const u8* from, i32 n) {
+  if (n >= 16) {
+    if (n <= 64) {
+      // Four moves at 0, min(16, n - 16), min(32, n - 16) and n - 16 cover every length up to 64
+      // without a branch on the length.
+      const i32 o1 = std::min(16, n - 16), o2 = std::min(32, n - 16), o3 = n - 16;
+      const Block16 a = Load<Block16>(from), b = Load<Block16>(from + o1);
+      const Block16 c = Load<Block16>(from + o2), d = Load<Block16>(from + o3);
+      Store(to, a);
+      Store(to + o1, b);
+      Store(to + o2, c);
+      Store(to + o3, d);
+      return;
+    }
+    const Block16 last = Load<Block16>(from + n - 16);
+    for (i32 k = 0; k < n - 16; k += 16) Store(to + k, Load<Block16>(from + k));
+    Store(to + n - 16, last);
+  } else if (n >= 8) {
+    Store(to, Load<u64>(from));
+    Store(to + n - 8, Load<u64>(from + n - 8));
+  } else if (n >= 4) {
+    Store(to, Load<u32>(from));
+    Store(to + n - 4, Load<u32>(from + n - 4));
+  } else {
+    for (i32 k = 0; k < n; ++k) to[k] = from[k];
+  }
+}
+
+// A function object, so that the walk inlines the copy instead of calling through a pointer.
+struct CopyRun {
+  void operator()(u8* to, const u8* from, i32 n, i32, i32) const { CopyBytes(to, from, n); }
+};
+
+// out[k] = table[in[k]], eight bytes at a time: the eight lookups gather into one word, so no store
+// can make the compiler read the table pointer or the source again.
+inline void RemapBytes(u8* out, const u8* in, i32 n, const u8* table) {
+  i32 k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const u64 s = Load<u64>(in + k);
+    u64 v = 0;
+    for (int b = 0; b < 8; ++b) v |= static_cast<u64>(table[(s >> (8 * b)) & 0xFF]) << (8 * b);
+    Store(out + k, v);
+  }
+  for (; k < n; ++k) out[k] = table[in[k]];
+}
 
 struct RemapRun {
   const u8* table;
-  void operator()(u8* to, const u8* from, i32 n, i32, i32) const {
-    for (i32 k = 0; k < n; ++k) to[k] = table[from[k]];
-  }
+  void operator()(u8* to, const u8* from, i32 n, i32, i32) const { RemapBytes(to, from, n, table); }
+};
+
+struct RemapUnderRun {
+  const u8* table;
+  void operator()(u8* to, const u8*, i32 n, i32, i32) const { RemapBytes(to, to, n, table); }
 };
 
 }  // namespace
@@ -71,11 +148,11 @@ void CK12::Draw(const SurfaceDesc& target, i32 x, i32 y, i32 frame) const {
   K12Frame f;
   if (!GetFrame(frame, &f)) return;
   const SurfaceDesc whole{nullptr, x, y, f.width, f.height, 0};
-  WalkClipped(*this, target, whole, x, y, frame, nullptr, CopyRun);
+  WalkClipped(*this, target, whole, x, y, frame, nullptr, CopyRun{});
 }
 
 void CK12::DrawClipped(const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y, i32 frame) const {
-  WalkClipped(*this, target, clip, x, y, frame, nullptr, CopyRun);
+  WalkClipped(*this, target, clip, x, y, frame, nullptr, CopyRun{});
 }
 
 void CK12::DrawRemapped(const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y, i32 frame,
@@ -102,7 +179,5 @@ void CK12::DrawWave(const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i
 void CK12::RemapUnder(const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y, i32 frame,
                       const u8* table) const {
   if (!table) return;
-  WalkClipped(*this, target, clip, x, y, frame, nullptr, [table](u8* to, const u8*, i32 n, i32, i32) {
-    for (i32 k = 0; k < n; ++k) to[k] = table[to[k]];
-  });
+  WalkClipped(*this, target, clip, x, y, frame, nullptr, RemapUnderRun{table});
 }
