@@ -1,7 +1,7 @@
 // ktool frame --data DIR --dungeon D --floor F [--seed S] [--team K] [--ticks N] [--minimap M]
 // [--mouse X,Y] --out OUT.png: a new company (the hero and K - 1 mercenaries) enters the floor with
-// the pictures of the data folder DIR, plays N ticks without input and draws one frame of the
-// dungeon screen, as a player would see it, to a PNG file.
+// the pictures of the data folder DIR, plays up to N ticks without input (fewer when the hero's HP
+// falls below 50) and draws one frame of the dungeon screen, as a player would see it, to a PNG file.
 #include <cstring>
 #include <optional>
 #include <string>
@@ -99,6 +99,7 @@ int RenderDungeonFrame(const Args& args) {
   g_programFolder = *o.data + "/";
   AttachToolScreen();
   BuildColourTables();
+  g_random.Reseed(static_cast<u32>(o.seed), 0);
   MakeSimCompany(static_cast<int>(o.team));
   g_random.Reseed(static_cast<u32>(o.seed), 0);
   if (EnterFloor(dungeon, floor) != 0) throw ToolError("the floor cannot be entered");
@@ -111,7 +112,9 @@ int RenderDungeonFrame(const Args& args) {
   if (ShowDungeonButton(0) == -1) throw ToolError("the dungeon button cannot be shown");
   g_dungeonSceneReady = 1;
   g_dungeonState.minimapMode = static_cast<u8>(o.minimap);
-  for (long t = 0; t < o.ticks; ++t) {
+  // At most N ticks: the play stops early while the hero still stands, since a fallen hero ends the
+  // scene and its pictures go with it.
+  for (long t = 0; t < o.ticks && g_units[kHeroUnit].hp >= 50; ++t) {
     ++g_frameTicks;
     const int step = StepSimulation(0, 0);
     if (step != 0) break;
