@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define KESTREL_VBMI_REMAP 1
+#endif
+
 #include "engine/ck12.h"
 #include "engine/le_bytes.h"
 
@@ -71,14 +76,21 @@ void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc
   }
 }
 
+// Forced inline: the blit loops call them for every few pixels.
+#if defined(__GNUC__)
+#define KESTREL_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define KESTREL_ALWAYS_INLINE inline
+#endif
+
 template <class T>
-inline T Load(const u8* p) {
+KESTREL_ALWAYS_INLINE T Load(const u8* p) {
   T v;
   std::memcpy(&v, p, sizeof v);
   return v;
 }
 template <class T>
-inline void Store(u8* p, T v) {
+KESTREL_ALWAYS_INLINE void Store(u8* p, T v) {
   std::memcpy(p, &v, sizeof v);
 }
 
@@ -86,7 +98,7 @@ inline void Store(u8* p, T v) {
 struct Block16 {
   u8 bytes[16];
 };
-inline void CopyBytes(u8* to, const u8* from, i32 n) {
+KESTREL_ALWAYS_INLINE void CopyBytes(u8* to, const u8* from, i32 n) {
   if (n >= 16) {
     if (n <= 64) {
       // Four moves at 0, min(16, n - 16), min(32, n - 16) and n - 16 cover every length up to 64
@@ -119,9 +131,45 @@ struct CopyRun {
   void operator()(u8* to, const u8* from, i32 n, i32, i32) const { CopyBytes(to, from, n); }
 };
 
+#if KESTREL_VBMI_REMAP
+// With the byte-permute instructions the whole 256-byte table sits in four registers and 64 pixels
+// are looked up at a time: two permutes pick from the low and the high half of the table, and the
+// pixel's top bit chooses between them. The last part of a run goes through masked moves, which
+// touch no byte outside the run.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void RemapBytesWide(u8* out, const u8* in, i32 n,
+                                                                           const u8* table) {
+  const __m512i t0 = _mm512_loadu_si512(table), t1 = _mm512_loadu_si512(table + 64);
+  const __m512i t2 = _mm512_loadu_si512(table + 128), t3 = _mm512_loadu_si512(table + 192);
+  i32 k = 0;
+  for (; k + 64 <= n; k += 64) {
+    const __m512i index = _mm512_loadu_si512(in + k);
+    const __m512i low = _mm512_permutex2var_epi8(t0, index, t1);
+    const __m512i high = _mm512_permutex2var_epi8(t2, index, t3);
+    _mm512_storeu_si512(out + k, _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), low, high));
+  }
+  if (k < n) {
+    const __mmask64 part = (static_cast<u64>(1) << (n - k)) - 1;
+    const __m512i index = _mm512_maskz_loadu_epi8(part, in + k);
+    const __m512i low = _mm512_permutex2var_epi8(t0, index, t1);
+    const __m512i high = _mm512_permutex2var_epi8(t2, index, t3);
+    _mm512_mask_storeu_epi8(out + k, part, _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), low, high));
+  }
+}
+
+const bool g_wideRemap = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                         __builtin_cpu_supports("avx512vbmi");
+#endif
+
 // out[k] = table[in[k]], eight bytes at a time: the eight lookups gather into one word, so no store
-// can make the compiler read the table pointer or the source again.
-inline void RemapBytes(u8* out, const u8* in, i32 n, const u8* table) {
+// can make the compiler read the table pointer or the source again. Runs of 16 pixels or more take
+// the wide lookup where the processor has it.
+KESTREL_ALWAYS_INLINE void RemapBytes(u8* out, const u8* in, i32 n, const u8* table) {
+#if KESTREL_VBMI_REMAP
+  if (n >= 16 && g_wideRemap) {
+    RemapBytesWide(out, in, n, table);
+    return;
+  }
+#endif
   i32 k = 0;
   for (; k + 8 <= n; k += 8) {
     const u64 s = Load<u64>(in + k);
