@@ -2,6 +2,7 @@
 #include "game/dungeon/simulation.h"
 
 #include "engine/buttons.h"
+#include "engine/ck12.h"
 #include "engine/input.h"
 #include "engine/message_window.h"
 #include "engine/task_list.h"
@@ -14,6 +15,7 @@
 #include "game/dungeon/monster_spawn.h"
 #include "platform/keys.h"
 #include "tests/dungeon/battle_fixture.h"
+#include "tests/engine/k12_builder.h"
 #include "tools/ktool/sim_company.h"
 
 namespace {
@@ -252,6 +254,13 @@ TEST_F(SimulationTest, TheBossFightRebuildsTheFloorAndHeals) {
 }
 
 TEST_F(SimulationTest, TheGate) {
+  // The question's pictures: the window with its two buttons, and three messages.
+  const TestFrame window{40, 20, std::vector<int>(800, 30), 0}, button{16, 32, std::vector<int>(512, 31), 0};
+  for (auto [image, frames] : {std::pair{&g_mboxImage, std::vector<TestFrame>{window, button, button}},
+                               std::pair{&g_mboxTImage, std::vector<TestFrame>{window, window, window}}}) {
+    const std::vector<u8> bytes = BuildK12(frames);
+    ASSERT_EQ(image->Load(MallocCopy(bytes), static_cast<u32>(bytes.size())), 0);
+  }
   int key = plat::kKeyEsc;
   platform.onPresent = [&] {
     if (g_curButtons == &g_messageButtons) platform.Press(key);
@@ -268,6 +277,8 @@ TEST_F(SimulationTest, TheGate) {
   platform.onPresent = nullptr;
   EXPECT_EQ(LeaveByGate(0, 1), 1);  // a ranking battle asks nothing
   g_progress.rankingBattle = 0;
+  g_mboxImage.Release();
+  g_mboxTImage.Release();
 }
 
 }  // namespace
