@@ -111,7 +111,8 @@ void DrawHud(const SurfaceDesc& s) {
 }
 
 void DrawUnitInfoPanel(const SurfaceDesc& s, const UnitRecord& u) {
-  if (g_dungeonSceneReady == 0) return;
+  // A ranking battle sets no scene flag of its own; its panel shows in every battle.
+  if (g_dungeonSceneReady == 0 && g_progress.rankingBattle == 0) return;
   const bool same = IsSameSide(&u, &g_units[kHeroUnit]) != 0;
   const bool full = (g_dungeonState.viewFlags & VIEW_ENEMY_FORCE) != 0 || same;
   int h = full ? 135 : 55;
