@@ -8,8 +8,8 @@ KTOOL="$KESTREL_TOOLS/ktool"
 
 TO_SLOTS="dialog 103 press 1
 wait task HandleTitleInput 2000
+click 300 300
 answer no
-press enter
 wait task HandleSaveSlotInput 2000"
 
 # A new game in slot 1 for each program and hero, OK on an empty name and Yes.

@@ -8,8 +8,8 @@ KTOOL="$KESTREL_TOOLS/ktool"
 
 TO_SLOTS="dialog 103 press 1
 wait task HandleTitleInput 2000
+click 300 300
 answer no
-press enter
 wait task HandleSaveSlotInput 2000"
 
 # A save made by ktool loads from slot 2 into the base (which shows the tools' instructions); no import
@@ -21,8 +21,8 @@ run_game kestrel2x "$dir" "dialog 103 press 1
 wait task HandleTitleInput 2000
 press enter
 wait task HandleSaveSlotInput 2000
-answer ok
 press f2
+answer ok
 wait task HandleBaseSceneInput 3000
 quit"
 expect_status 0
@@ -101,11 +101,11 @@ dir="$WORK/cancel"
 make_program_dir "$dir"
 run_game kestrel2x "$dir" "dialog 103 press 1
 wait task HandleTitleInput 2000
-answer cancel
-press enter
-wait frames 20
-answer no
 click 300 300
+answer cancel
+wait frames 20
+click 300 300
+answer no
 wait task HandleSaveSlotInput 2000
 quit"
 expect_status 0
@@ -119,10 +119,10 @@ dir="$WORK/import"
 make_program_dir "$dir"
 run_game kestrel2x "$dir" "dialog 103 press 1
 wait task HandleTitleInput 2000
+click 300 300
 answer yes
 dialog 1536 text 1152 $one/k_index.dat
 dialog 1536 press 1
-press enter
 wait task HandleSaveSlotInput 2000
 quit"
 expect_status 0
