@@ -18,13 +18,6 @@ class TurnPhasesTest : public BaseTest {
     ASSERT_EQ(OpenMenuBar(1), 0);
   }
   // The phase the save in slot 0 holds, or -1 when it cannot be loaded.
-  int SavedPhase() {
-    const GameProgress now = g_progress;
-    const int loaded = LoadGame(0);
-    const int phase = loaded == 0 ? g_progress.phase : -1;
-    g_progress = now;
-    return phase;
-  }
 };
 
 TEST_F(TurnPhasesTest, EndOfPhaseGoesOneTwoThreeWithASaveEachTime) {
@@ -82,8 +75,9 @@ TEST_F(TurnPhasesTest, TheOverflowWarningShowsTheExcess) {
   ASSERT_EQ(CheckArmouryOverflow(3), 1);
   platform.onPresent = nullptr;
   ASSERT_FALSE(shown.empty());
-  // The digits font (colour 21 in the test sheet) is drawn centred on x 210 at y 144.
-  EXPECT_EQ(shown[148 * 640 + 208], 21);
+  // The excess, 4, in the third colour of the digits font (frame 2 x 12 + 4, colour 30 + 28 in the
+  // test sheet), centred on x 210 at y 144.
+  EXPECT_EQ(shown[148 * 640 + 208], 58);
   // In phase 2 nothing is checked.
   g_progress.phase = 2;
   EXPECT_EQ(CheckArmouryOverflow(3), 0);
