@@ -22,6 +22,7 @@
 #include "engine/task_list.h"
 #include "engine/window_main.h"
 #include "game/base/base_scene.h"
+#include "game/base/menu_bar.h"
 #include "game/base/scene_loading.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
@@ -95,6 +96,13 @@ class BaseTest : public ::testing::Test {
     ShutdownSound();
     CloseArchive();
     plat::ClearEvents();
+  }
+
+  // The menu of the phase, shown at once, with no list open.
+  void OpenMenu(u8 phase) {
+    g_progress.phase = phase;
+    ResetListWindowState();
+    ASSERT_EQ(OpenMenuBar(1), 0);
   }
 
   // Every message window that opens is answered with the key (Enter: Yes or OK; Esc: No): the key
