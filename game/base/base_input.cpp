@@ -135,7 +135,7 @@ int StepBack(u16 keys, u16 pointed) {
 }  // namespace
 
 i32 HandleBaseSceneInput(i32) {
-#ifdef TOOLS_EDITION
+#if TOOLS_EDITION
   if (g_inputKeys == kInCtrl && (GetKeyStateIfActive('I') & 0x8000) != 0) {
     g_rareWeaponCount = 20;
     PlaySe(0, 0);

@@ -37,7 +37,7 @@ constexpr u16 kHireCommand = LIST_HIRE + 26;
 constexpr i32 kArrivalBanner = 12;
 constexpr i32 kFirstPhaseBanner = 13;
 
-#ifdef TOOLS_EDITION
+#if TOOLS_EDITION
 // The instructions box shown after a game is loaded in the tools edition.
 constexpr const char* kToolsCaption = "Kestrelmoor裏技ツールNew";
 constexpr const char* kToolsInstructions =
@@ -62,7 +62,7 @@ std::string_view EnteredName() {
 // Gives the renamed unit the name typed in the name entry.
 void ApplyEnteredName() {
   const u8 unit = g_sceneHandover.namedUnit;
-  if (unit < 1 || unit >= kUnitCount) return;
+  if (unit < 1 || unit > 37) return;  // only the hero and the hired mercenaries have names to change
   char* name = g_units[unit].name;
   const std::string_view entered = EnteredName();
   std::memset(name, 0, sizeof g_units[unit].name);
@@ -132,7 +132,7 @@ i32 EnterBaseScene(i32) {
   } else if (code == ENTRY_FROM_BATTLE) {
     if (ReturnFromBattle() == -1) return -1;
   }
-#ifdef TOOLS_EDITION
+#if TOOLS_EDITION
   if (code == ENTRY_LOADED) ShowToolsInstructions();
 #endif
 

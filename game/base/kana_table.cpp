@@ -41,6 +41,10 @@ const char* KanaEntry(int entry) {
   return Table()[static_cast<std::size_t>(entry)].data();
 }
 
+const char* KanaEntryUtf8(int entry) {
+  return entry < 0 || entry >= kKanaEntries ? nullptr : kKanaUtf8[entry];
+}
+
 bool IsKanaBlank(int entry) {
   const char* text = KanaEntry(entry);
   return text && static_cast<u8>(text[0]) == 0x81 && static_cast<u8>(text[1]) == 0x40;

@@ -13,6 +13,8 @@ constexpr u16 kFirstKanaButton = 16;
 
 // The entry's text in code page 932 (two bytes and a NUL); nullptr outside 0..99.
 const char* KanaEntry(int entry);
+// The same entry as UTF-8 (for pictures drawn outside the game).
+const char* KanaEntryUtf8(int entry);
 // True for the full-width blanks, which get no button.
 bool IsKanaBlank(int entry);
 // Where the entry's button lies: block 1 from x 101, block 2 from x 276, rows from y 101, 25 pixels apart.

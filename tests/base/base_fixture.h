@@ -104,16 +104,18 @@ class BaseTest : public ::testing::Test {
     plat::ClearEvents();
   }
 
-  // Every message window that opens is answered with the key (Enter: Yes or OK; Esc: No); the
-  // pictures asked are noted.
+  // Every message window that opens is answered with the key (Enter: Yes or OK; Esc: No): the key
+  // goes down and up on alternate sleeps while a window is open. The pictures asked are noted.
   void AnswerWindowsWith(int key) {
     platform.onSleep = [this, key] {
       const bool open = g_curButtons == &g_messageButtons;
+      if (open && (!wasOpen || g_messageWindow.pictureFrame != lastPicture)) asked.push_back(g_messageWindow.pictureFrame);
+      wasOpen = open;
+      lastPicture = g_messageWindow.pictureFrame;
       if (open && !held) {
-        asked.push_back(g_messageWindow.pictureFrame);
         platform.Press(key);
         held = true;
-      } else if (!open && held) {
+      } else if (held) {
         platform.Release(key);
         held = false;
       }
@@ -141,6 +143,8 @@ class BaseTest : public ::testing::Test {
   plat::ScopedFakeAudio audio;
   FakeScreen screen{platform};
   bool held = false;
+  bool wasOpen = false;
+  u16 lastPicture = 0;
   std::vector<u16> asked;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
 #include "tools/datakit/palette.h"
@@ -18,28 +19,6 @@ KitPicture SheetOf(std::vector<KitFrame> frames) {
   picture.frames = std::move(frames);
   picture.palettes.push_back(GamePalette());
   return picture;
-}
-
-void FillRect(KitFrame& f, int x, int y, int w, int h, int colour) {
-  for (int row = std::max(y, 0); row < std::min(y + h, f.height); ++row) {
-    for (int col = std::max(x, 0); col < std::min(x + w, f.width); ++col) f.At(col, row) = colour;
-  }
-}
-
-void FrameRect(KitFrame& f, int x, int y, int w, int h, int colour) {
-  FillRect(f, x, y, w, 1, colour);
-  FillRect(f, x, y + h - 1, w, 1, colour);
-  FillRect(f, x, y, 1, h, colour);
-  FillRect(f, x + w - 1, y, 1, h, colour);
-}
-
-// A bevelled panel: light top-left edges, dark bottom-right edges, filled inside.
-void Panel(KitFrame& f, int x, int y, int w, int h, int ramp, int fill, int light, int dark) {
-  FillRect(f, x, y, w, h, RampColour(ramp, fill));
-  FillRect(f, x, y, w, 2, RampColour(ramp, light));
-  FillRect(f, x, y, 2, h, RampColour(ramp, light));
-  FillRect(f, x, y + h - 2, w, 2, RampColour(ramp, dark));
-  FillRect(f, x + w - 2, y, 2, h, RampColour(ramp, dark));
 }
 
 // --- Logo ---------------------------------------------------------------------------------------
@@ -58,7 +37,7 @@ KitFrame LogoFrame() {
     for (int t = 0; t < 60; ++t) {
       const int x = 36 + t;
       const int y = 100 - k * 14 - t * (3 - k) / 4;
-      FillRect(f, x, y, 2, 8 - k * 2, RampColour(kRampYellow, 13 - k * 2));
+      KitFillRect(f, x, y, 2, 8 - k * 2, RampColour(kRampYellow, 13 - k * 2));
     }
   }
   DrawKitText(f, "KESTREL", 130, 70, TextStyle{34, kRampGrey, 10, 15, RampColour(kRampOrange, 3)});
@@ -113,29 +92,8 @@ KitFrame TitleBackground(KitGame game) {
     DrawKitTextCentred(f, "KESTREL MOOR II", 320, 196, sub);
   }
   // The panel behind the two buttons.
-  Panel(f, 232, 262, 176, 112, kRampSteel, 2, 6, 1);
+  KitPanel(f, 232, 262, 176, 112, kRampSteel, 2, 6, 1);
   DrawKitTextCentred(f, "Kestrel Works", 320, 462, TextStyle{14, kRampGrey, 6, 11});
-  return f;
-}
-
-// A button picture: four strips (disabled, normal, hover, pressed) with the label in each.
-KitFrame ButtonFrame(int width, int strip, std::string_view label, int labelSize) {
-  KitFrame f(width, strip * 4);
-  struct Look {
-    int ramp, fill, light, dark, inkRamp, inkLow, inkHigh, shift;
-  };
-  const Look looks[4] = {
-      {kRampGrey, 4, 6, 2, kRampGrey, 6, 8, 0},         // disabled
-      {kRampSteel, 5, 9, 2, kRampGrey, 11, 15, 0},      // normal
-      {kRampSteel, 8, 13, 4, kRampYellow, 12, 15, 0},   // hover
-      {kRampSteel, 3, 2, 8, kRampYellow, 10, 14, 1},    // pressed
-  };
-  for (int s = 0; s < 4; ++s) {
-    const Look& l = looks[s];
-    Panel(f, 0, s * strip, width, strip, l.ramp, l.fill, l.light, l.dark);
-    DrawKitTextCentred(f, label, width / 2 + l.shift, s * strip + strip / 2 + labelSize * 2 / 5 + l.shift,
-                       TextStyle{labelSize, l.inkRamp, l.inkLow, l.inkHigh, RampColour(kRampGrey, 1)});
-  }
   return f;
 }
 
@@ -147,10 +105,10 @@ constexpr int kMessageHeight = 170;
 
 KitFrame WindowFrame(int ramp) {
   KitFrame f(kWindowWidth, kWindowHeight);
-  FillRect(f, 0, 0, kWindowWidth, kWindowHeight, RampColour(ramp, 12));
-  FillRect(f, 3, 3, kWindowWidth - 6, kWindowHeight - 6, RampColour(ramp, 7));
-  FillRect(f, 6, 6, kWindowWidth - 12, kWindowHeight - 12, RampColour(kRampGrey, 2));
-  FrameRect(f, 8, 8, kWindowWidth - 16, kWindowHeight - 16, RampColour(ramp, 5));
+  KitFillRect(f, 0, 0, kWindowWidth, kWindowHeight, RampColour(ramp, 12));
+  KitFillRect(f, 3, 3, kWindowWidth - 6, kWindowHeight - 6, RampColour(ramp, 7));
+  KitFillRect(f, 6, 6, kWindowWidth - 12, kWindowHeight - 12, RampColour(kRampGrey, 2));
+  KitFrameRect(f, 8, 8, kWindowWidth - 16, kWindowHeight - 16, RampColour(ramp, 5));
   return f;
 }
 
@@ -235,12 +193,12 @@ Sheet SheetSpec(PlaceholderSheet sheet) {
 
 KitFrame PlaceholderFrame(const std::string& name, int number, int width, int height) {
   KitFrame f(width, height);
-  FillRect(f, 0, 0, width, height, RampColour(kRampGrey, 4));
-  FrameRect(f, 0, 0, width, height, RampColour(kRampGrey, 12));
+  KitFillRect(f, 0, 0, width, height, RampColour(kRampGrey, 4));
+  KitFrameRect(f, 0, 0, width, height, RampColour(kRampGrey, 12));
   if (width >= 200 && height >= 200) {
     // A large frame: a grid, the sheet's name and number, and a note that it is a stand-in.
-    for (int y = 40; y < height; y += 40) FillRect(f, 1, y, width - 2, 1, RampColour(kRampGrey, 6));
-    for (int x = 40; x < width; x += 40) FillRect(f, x, 1, 1, height - 2, RampColour(kRampGrey, 6));
+    for (int y = 40; y < height; y += 40) KitFillRect(f, 1, y, width - 2, 1, RampColour(kRampGrey, 6));
+    for (int x = 40; x < width; x += 40) KitFillRect(f, x, 1, 1, height - 2, RampColour(kRampGrey, 6));
     const TextStyle big{48, kRampYellow, 9, 15, kBlack};
     DrawKitTextCentred(f, name + " " + std::to_string(number), width / 2, std::min(height / 2, 240), big);
     DrawKitTextCentred(f, "仮の絵", width / 2, std::min(height / 2, 240) + 40, TextStyle{24, kRampGrey, 10, 15, kBlack});
@@ -259,16 +217,16 @@ std::vector<u8> MakeLogoPicture() { return EncodeK12(SheetOf(std::vector<KitFram
 std::vector<u8> MakeTitlePicture(KitGame game) {
   return EncodeK12(SheetOf(std::vector<KitFrame>{
       TitleBackground(game),
-      ButtonFrame(kTitleButtonWidth, kTitleStrip, "ゲームスタート", 20),
-      ButtonFrame(kTitleButtonWidth, kTitleStrip, "ゲーム終了", 20),
+      KitButton(kTitleButtonWidth, kTitleStrip, "ゲームスタート", 20),
+      KitButton(kTitleButtonWidth, kTitleStrip, "ゲーム終了", 20),
   }));
 }
 
 std::vector<u8> MakeMessageWindow(int ramp) {
   return EncodeK12(SheetOf(std::vector<KitFrame>{
       WindowFrame(ramp),
-      ButtonFrame(96, 28, "はい", 18),
-      ButtonFrame(96, 28, "いいえ", 18),
+      KitButton(96, 28, "はい", 18),
+      KitButton(96, 28, "いいえ", 18),
   }));
 }
 
