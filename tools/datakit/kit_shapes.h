@@ -1,15 +1,15 @@
-// Plain shapes for the kit's widget and help pictures: boxes, outlines, discs and labelled tiles.
+// Shapes for the kit's widget and help pictures: raised boxes, discs, labelled tiles and lines of
+// text (rectangles are kit_draw.h's).
 #pragma once
 
 #include <string_view>
 
+#include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
 
 constexpr int kKitShadow = 16;  // the black of a cleared screen
 
-void FillBox(KitFrame& f, int x, int y, int w, int h, int colour);
-void OutlineBox(KitFrame& f, int x, int y, int w, int h, int colour);
 // A filled box of a ramp with a lit top-left and a shaded bottom-right edge.
 void RaisedBox(KitFrame& f, int x, int y, int w, int h, int ramp, int fill);
 void Disc(KitFrame& f, double cx, double cy, double r, int colour);
