@@ -6,6 +6,7 @@
 #include "engine/sound.h"
 #include "engine/strings.h"
 #include "engine/window_main.h"
+#include "game/base/base_buttons.h"
 #include "game/base/base_scene.h"
 #include "game/base/help_widgets.h"
 #include "game/base/list_modes.h"
@@ -17,9 +18,6 @@
 
 namespace {
 
-constexpr u16 kRecordsButton = 19;
-constexpr u16 kSystemButton = 20;
-constexpr u16 kEndPhaseCommand = 42;
 constexpr u16 kExchangeCommand = LIST_EXCHANGE + 26;
 constexpr u16 kCrestCommand = LIST_CREST_TRAINING + 26;
 

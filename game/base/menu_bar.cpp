@@ -9,6 +9,7 @@
 #include "engine/light_remap.h"
 #include "engine/message_pump.h"
 #include "engine/sound.h"
+#include "game/base/base_buttons.h"
 #include "game/base/base_scene.h"
 #include "game/base/base_screen.h"
 #include "game/base/help_widgets.h"
@@ -19,15 +20,6 @@
 
 namespace {
 
-constexpr u16 kRecordsButton = 19;
-constexpr u16 kSystemButton = 20;
-constexpr u16 kFirstTab = 21;
-constexpr u16 kLastTab = 23;
-constexpr u16 kPageBack = 24;
-constexpr u16 kPageForward = 25;
-constexpr u16 kCommandFrame = 26;
-constexpr u16 kFirstCommand = 27;
-constexpr u16 kLastCommand = 42;
 constexpr i32 kChosenBar = 44;
 constexpr u16 kFormationRowFrame = 193;
 constexpr u8 kRowHoverSe = 19;

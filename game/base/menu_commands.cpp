@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "engine/message_window.h"
 #include "engine/sound.h"
+#include "game/base/base_buttons.h"
 #include "game/base/base_scene.h"
 #include "game/base/base_screen.h"
 #include "game/base/help_widgets.h"
@@ -22,18 +23,7 @@
 
 namespace {
 
-constexpr u16 kRecordsButton = 19;
-constexpr u16 kSystemButton = 20;
-constexpr u16 kFirstTab = 21;
-constexpr u16 kLastTab = 23;
-constexpr u16 kPageBack = 24;
-constexpr u16 kPageForward = 25;
-constexpr u16 kFirstCommand = 27;
-constexpr u16 kLastCommand = 42;
-constexpr u16 kEndPhaseCommand = 42;
 constexpr u16 kFormationCommand = LIST_FORMATION + 26;
-constexpr u16 kFirstGridCell = 192;
-constexpr u16 kLastGridCell = 240;
 constexpr u16 kNewPlaceMessage = 23;
 constexpr u16 kUnarmedMessage = 25;
 

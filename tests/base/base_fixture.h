@@ -22,27 +22,21 @@
 #include "engine/task_list.h"
 #include "engine/window_main.h"
 #include "game/base/base_scene.h"
+#include "game/base/menu_bar.h"
 #include "game/base/scene_loading.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
+#include "game/state/save_game.h"
 #include "game/state/weapons.h"
 #include "platform/fake/audio_fake.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/keys.h"
 #include "tests/engine/archive_builder.h"
 #include "tests/engine/wav_builder.h"
+#include "tests/base/scene_fixture.h"
 #include "tests/shell/fake_screen.h"
 
 namespace base_test {
-
-inline std::string Sheet(int frames, int width, int height, int colour) {
-  std::vector<TestFrame> list;
-  for (int i = 0; i < frames; ++i) {
-    list.push_back(TestFrame{width, height, std::vector<int>(static_cast<std::size_t>(width * height), colour), 0});
-  }
-  const std::vector<u8> bytes = BuildK12(list);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 // The base sheet: 246 small frames; the background whole-screen, the buttons with four strips.
 inline std::string BaseSheet() {
@@ -64,14 +58,14 @@ class BaseTest : public ::testing::Test {
   void SetUp() override {
     g_programFolder = folder.path().string() + "/";
     WriteBytes(folder.path() / "data3.qz7",
-               ArchiveBytes(BuildTestArchive({{"Data3\\mati_curs.k12", Sheet(1, 8, 8, 20), 1},
-                                              {"Data3\\mati_fnum.k12", Sheet(52, 9, 14, 21), 1},
-                                              {"Data3\\mati_falf.k12", Sheet(68, 18, 20, 22), 1},
-                                              {"Data3\\mati_fkana.k12", Sheet(87, 18, 16, 23), 1},
-                                              {"Data3\\mati_mbox.k12", Sheet(3, 96, 112, 24), 1},
-                                              {"Data3\\mati_mboxT.k12", Sheet(27, 40, 20, 25), 1},
+               ArchiveBytes(BuildTestArchive({{"Data3\\mati_curs.k12", PlainPicture(1, 8, 8), 1},
+                                              {"Data3\\mati_fnum.k12", PlainPicture(52, 9, 14), 1},
+                                              {"Data3\\mati_falf.k12", PlainPicture(68, 18, 20), 1},
+                                              {"Data3\\mati_fkana.k12", PlainPicture(87, 18, 16), 1},
+                                              {"Data3\\mati_mbox.k12", PlainPicture(3, 96, 112), 1},
+                                              {"Data3\\mati_mboxT.k12", PlainPicture(27, 40, 20), 1},
                                               {"Data3\\mati.k12", BaseSheet(), 1},
-                                              {"Data3\\mati_help.k12", Sheet(4, 640, 48, 26), 1}})));
+                                              {"Data3\\mati_help.k12", PlainPicture(4, 640, 48), 1}})));
     ASSERT_EQ(LoadBaseImages(), 0);
     ShutdownSound();
     InitDirectSound();
@@ -104,6 +98,13 @@ class BaseTest : public ::testing::Test {
     plat::ClearEvents();
   }
 
+  // The menu of the phase, shown at once, with no list open.
+  void OpenMenu(u8 phase) {
+    g_progress.phase = phase;
+    ResetListWindowState();
+    ASSERT_EQ(OpenMenuBar(1), 0);
+  }
+
   // Every message window that opens is answered with the key (Enter: Yes or OK; Esc: No): the key
   // goes down and up on alternate sleeps while a window is open. The pictures asked are noted.
   void AnswerWindowsWith(int key) {
@@ -126,6 +127,14 @@ class BaseTest : public ::testing::Test {
   static void FillArmoury(int count) {
     std::memset(g_armoury, 0, sizeof(WeaponRecord) * kArmouryPlaces);
     for (int i = 0; i < count; ++i) CreateWeapon(&g_armoury[i], 3, 0, 1);
+  }
+
+  // The phase the save in slot 0 holds, or -1 when it cannot be loaded; the records stay.
+  static int SavedPhase() {
+    const GameProgress now = g_progress;
+    const int phase = LoadGame(0) == 0 ? g_progress.phase : -1;
+    g_progress = now;
+    return phase;
   }
 
   u8 CommandState(int mode) const {

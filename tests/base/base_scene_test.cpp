@@ -17,13 +17,6 @@ class BaseSceneTest : public BaseTest {
     ASSERT_EQ(EnterBaseScene(0), 1);
     g_tasks.ApplyRequests();
   }
-  int SavedPhase() {
-    const GameProgress now = g_progress;
-    const int loaded = LoadGame(0);
-    const int phase = loaded == 0 ? g_progress.phase : -1;
-    g_progress = now;
-    return phase;
-  }
 };
 
 TEST_F(BaseSceneTest, ALoadedGameShowsItsPhaseSavesAndOpensTheRoster) {

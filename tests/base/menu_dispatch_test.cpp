@@ -12,14 +12,7 @@ namespace {
 
 using base_test::BaseTest;
 
-class MenuDispatchTest : public BaseTest {
- protected:
-  void OpenMenu(u8 phase) {
-    g_progress.phase = phase;
-    ResetListWindowState();
-    ASSERT_EQ(OpenMenuBar(1), 0);
-  }
-};
+using MenuDispatchTest = BaseTest;
 
 TEST_F(MenuDispatchTest, EachMenuHasItsCommands) {
   const std::vector<u16> menus[3] = {{27, 28, 29, 30, 31, 32, 33, 42}, {27, 36, 34, 35, 32, 42}, {27, 41, 37}};

@@ -10,26 +10,11 @@ namespace {
 
 using base_test::BaseTest;
 
-class TurnPhasesTest : public BaseTest {
- protected:
-  void Start(u8 phase) {
-    g_progress.phase = phase;
-    ResetListWindowState();
-    ASSERT_EQ(OpenMenuBar(1), 0);
-  }
-  // The phase the save in slot 0 holds, or -1 when it cannot be loaded.
-  int SavedPhase() {
-    const GameProgress now = g_progress;
-    const int loaded = LoadGame(0);
-    const int phase = loaded == 0 ? g_progress.phase : -1;
-    g_progress = now;
-    return phase;
-  }
-};
+using TurnPhasesTest = BaseTest;
 
 TEST_F(TurnPhasesTest, EndOfPhaseGoesOneTwoThreeWithASaveEachTime) {
   AnswerWindowsWith(plat::kKeyEnter);
-  Start(1);
+  OpenMenu(1);
   ASSERT_EQ(HandleMenuCommand(42, 0, 0), 0);
   EXPECT_EQ(g_progress.phase, 2);
   EXPECT_EQ(SavedPhase(), 2);
@@ -48,7 +33,7 @@ TEST_F(TurnPhasesTest, EndOfPhaseGoesOneTwoThreeWithASaveEachTime) {
 
 TEST_F(TurnPhasesTest, DecliningKeepsThePhaseAndClosesTheList) {
   AnswerWindowsWith(plat::kKeyEsc);
-  Start(1);
+  OpenMenu(1);
   ASSERT_EQ(HandleMenuCommand(31, 1, 0), 0);
   ASSERT_EQ(HandleMenuCommand(42, 0, 0), 0);
   EXPECT_EQ(g_progress.phase, 1);
@@ -58,7 +43,7 @@ TEST_F(TurnPhasesTest, DecliningKeepsThePhaseAndClosesTheList) {
 
 TEST_F(TurnPhasesTest, AnOverfullArmouryHoldsPhaseOneAndOpensTheSellList) {
   AnswerWindowsWith(plat::kKeyEnter);
-  Start(1);
+  OpenMenu(1);
   FillArmoury(37);
   ASSERT_EQ(HandleMenuCommand(42, 0, 0), 0);
   EXPECT_EQ(g_progress.phase, 1);
@@ -73,7 +58,7 @@ TEST_F(TurnPhasesTest, AnOverfullArmouryHoldsPhaseOneAndOpensTheSellList) {
 
 TEST_F(TurnPhasesTest, TheOverflowWarningShowsTheExcess) {
   AnswerWindowsWith(plat::kKeyEnter);
-  Start(1);
+  OpenMenu(1);
   FillArmoury(40);
   std::vector<u8> shown;
   platform.onPresent = [&] {
@@ -82,8 +67,9 @@ TEST_F(TurnPhasesTest, TheOverflowWarningShowsTheExcess) {
   ASSERT_EQ(CheckArmouryOverflow(3), 1);
   platform.onPresent = nullptr;
   ASSERT_FALSE(shown.empty());
-  // The digits font (colour 21 in the test sheet) is drawn centred on x 210 at y 144.
-  EXPECT_EQ(shown[148 * 640 + 208], 21);
+  // The excess, 4, in the third colour of the digits font (frame 2 x 12 + 4, colour 30 + 28 in the
+  // test sheet), centred on x 210 at y 144.
+  EXPECT_EQ(shown[148 * 640 + 208], 58);
   // In phase 2 nothing is checked.
   g_progress.phase = 2;
   EXPECT_EQ(CheckArmouryOverflow(3), 0);
@@ -91,7 +77,7 @@ TEST_F(TurnPhasesTest, TheOverflowWarningShowsTheExcess) {
 
 TEST_F(TurnPhasesTest, EndingPhaseTwoWithAnUnarmedMemberAsksFirst) {
   AnswerWindowsWith(plat::kKeyEnter);
-  Start(2);
+  OpenMenu(2);
   g_units[1].weapon = WeaponRecord{};
   ASSERT_EQ(HandleMenuCommand(42, 0, 0), 0);
   EXPECT_EQ(asked, (std::vector<u16>{25, 10}));
@@ -100,7 +86,7 @@ TEST_F(TurnPhasesTest, EndingPhaseTwoWithAnUnarmedMemberAsksFirst) {
 
 TEST_F(TurnPhasesTest, AnArmedTeamIsNotAsked) {
   AnswerWindowsWith(plat::kKeyEsc);
-  Start(2);
+  OpenMenu(2);
   ASSERT_NE(g_units[1].weapon.name[0], 0);
   ASSERT_EQ(HandleMenuCommand(42, 0, 0), 0);
   EXPECT_EQ(asked, (std::vector<u16>{10}));
@@ -111,7 +97,7 @@ TEST_F(TurnPhasesTest, AClickOnThePhaseIndicatorEndsPhasesOneAndTwoOnly) {
   AnswerWindowsWith(plat::kKeyEnter);
   for (u8 phase : {1, 2, 3}) {
     SCOPED_TRACE(phase);
-    Start(phase);
+    OpenMenu(phase);
     asked.clear();
     g_inputKeys = kInLeft;
     g_mouseX = 300;
@@ -125,7 +111,7 @@ TEST_F(TurnPhasesTest, AClickOnThePhaseIndicatorEndsPhasesOneAndTwoOnly) {
 TEST_F(TurnPhasesTest, ARightClickOffTheRowsClosesTheListOnlyInPhaseThree) {
   for (u8 phase : {1, 3}) {
     SCOPED_TRACE(phase);
-    Start(phase);
+    OpenMenu(phase);
     ASSERT_EQ(HandleMenuCommand(27, 1, 0), 0);
     g_inputKeys = kInRight;
     g_buttons.pointedId = 0;
