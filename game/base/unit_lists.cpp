@@ -86,7 +86,8 @@ i32 CountListedUnits() {
 i32 ShownPageFirstEntry() {
   const i32 first = kPageRows * g_listWindow.page;
   const i32 n = CountListedUnits();
-  if (first < n || n == 0) return n == 0 ? 0 : first;
+  if (n == 0) return 0;
+  if (first < n) return first;
   return (n - 1) / kPageRows * kPageRows;
 }
 

@@ -12,6 +12,16 @@ click 300 300
 answer no
 wait task HandleSaveSlotInput 2000"
 
+# The new game's four tutorial pages, each closed by a key once it has stood for seven frames.
+TUTORIAL="wait frames 150
+press enter
+wait frames 12
+press enter
+wait frames 12
+press enter
+wait frames 12
+press enter"
+
 # A new game in slot 1 for each program and hero, OK on an empty name and Yes.
 for case in "kestrel2x left 0 ファイン" "kestrel2x right 1 エルリア" "kestrel2 left 0 ファイン" \
             "kestrel2 right 1 エルリア"; do
@@ -37,6 +47,7 @@ wait frames 1
 press enter
 wait frames 3
 press enter
+$TUTORIAL
 wait task HandleBaseSceneInput 3000
 quit"
   expect_status 0

@@ -102,6 +102,8 @@ sleep 1
 click 256 286
 for i in \$(seq 200); do
   [ -f "$dir/k_save1.dat" ] && exit 0
+  # The new game's tutorial pages wait for a click each before the first phase saves.
+  [ \$((i % 10)) -eq 0 ] && click 320 300
   sleep 0.1
 done
 fail "the new game was not saved"

@@ -49,22 +49,22 @@ KitFrame ClassIcon(int c) {
 KitFrame SmallClassIcon(int c) {
   KitFrame f(11, 9);
   RaisedBox(f, 0, 0, 11, 9, kClassRamps[c], 8);
-  FillBox(f, 4, 3, 3, 3, RampColour(kRampGrey, 15));
+  KitFillRect(f, 4, 3, 3, 3, RampColour(kRampGrey, 15));
   return f;
 }
 
 KitFrame TeamMarker() {
   KitFrame f(14, 18);
-  FillBox(f, 2, 1, 2, 16, RampColour(kRampGrey, 12));
-  for (int y = 0; y < 8; ++y) FillBox(f, 4, 2 + y, 10 - std::abs(y - 4), 1, RampColour(kRampBlue, 12));
+  KitFillRect(f, 2, 1, 2, 16, RampColour(kRampGrey, 12));
+  for (int y = 0; y < 8; ++y) KitFillRect(f, 4, 2 + y, 10 - std::abs(y - 4), 1, RampColour(kRampBlue, 12));
   return f;
 }
 
 KitFrame DownRowMark() {
   KitFrame f(14, 18);
   for (int k = 0; k < 12; ++k) {
-    FillBox(f, 1 + k, 3 + k, 2, 2, RampColour(kRampRed, 13));
-    FillBox(f, 11 - k, 3 + k, 2, 2, RampColour(kRampRed, 13));
+    KitFillRect(f, 1 + k, 3 + k, 2, 2, RampColour(kRampRed, 13));
+    KitFillRect(f, 11 - k, 3 + k, 2, 2, RampColour(kRampRed, 13));
   }
   return f;
 }
@@ -79,13 +79,13 @@ KitFrame Portrait(int kind) {
   KitFrame f(126, 146);
   const int backs[8] = {kRampBlue, kRampSteel, kRampOlive, kRampBrown, kRampViolet, kRampMagenta, kRampCyan, kRampGrey};
   const int hair[8] = {kRampYellow, kRampBrown, kRampRed, kRampGrey, kRampOrange, kRampViolet, kRampYellow, kRampBrown};
-  for (int y = 6; y < 146; ++y) FillBox(f, 0, y, 126, 1, RampColour(backs[kind], 2 + (y - 6) * 5 / 140));
+  for (int y = 6; y < 146; ++y) KitFillRect(f, 0, y, 126, 1, RampColour(backs[kind], 2 + (y - 6) * 5 / 140));
   // Shoulders, neck, head and hair.
   for (int y = 104; y < 146; ++y) {
     const int half = 30 + (y - 104);
-    FillBox(f, 63 - half, y, 2 * half, 1, RampColour(backs[(kind + 3) % 8], 8));
+    KitFillRect(f, 63 - half, y, 2 * half, 1, RampColour(backs[(kind + 3) % 8], 8));
   }
-  FillBox(f, 54, 86, 18, 20, RampColour(kRampSkin, 9));
+  KitFillRect(f, 54, 86, 18, 20, RampColour(kRampSkin, 9));
   for (int y = 0; y < f.height; ++y) {
     for (int x = 0; x < f.width; ++x) {
       const double dx = (x - 63) / 24.0, dy = (y - 62) / 30.0;
@@ -94,10 +94,10 @@ KitFrame Portrait(int kind) {
       if (hx * hx + hy * hy <= 1 && y < 52) f.At(x, y) = RampColour(hair[kind], 9);
     }
   }
-  FillBox(f, 53, 62, 5, 3, RampColour(kRampGrey, 1));
-  FillBox(f, 69, 62, 5, 3, RampColour(kRampGrey, 1));
-  FillBox(f, 58, 78, 11, 2, RampColour(kRampRed, 8));
-  OutlineBox(f, 0, 6, 126, 140, RampColour(kRampGrey, 12));
+  KitFillRect(f, 53, 62, 5, 3, RampColour(kRampGrey, 1));
+  KitFillRect(f, 69, 62, 5, 3, RampColour(kRampGrey, 1));
+  KitFillRect(f, 58, 78, 11, 2, RampColour(kRampRed, 8));
+  KitFrameRect(f, 0, 6, 126, 140, RampColour(kRampGrey, 12));
   return f;
 }
 
@@ -153,7 +153,7 @@ KitFrame AbilityFrame() {
   KitFrame f(456, 20);
   RaisedBox(f, 0, 0, 206, 20, kRampSteel, 4);
   DrawKitText(f, "マップ能力", 8, 15, Ink(13, kRampYellow, 11, 15));
-  OutlineBox(f, 210, 0, 246, 20, RampColour(kRampSteel, 8));
+  KitFrameRect(f, 210, 0, 246, 20, RampColour(kRampSteel, 8));
   return f;
 }
 
@@ -176,10 +176,10 @@ KitFrame RecipeHeader() {
 KitFrame DetailLabels() {
   KitFrame f(640, 368);
   constexpr int kRule = 139;
-  FillBox(f, 97, 47, 530, 321, RampColour(kRampBlue, 2));
-  OutlineBox(f, 489, 55, 136, 142, kRule);
-  for (int y : {129, 175}) FillBox(f, 98, y, 391, 1, kRule);
-  for (int y : {243, 269, 313}) FillBox(f, 98, y, 526, 1, kRule);
+  KitFillRect(f, 97, 47, 530, 321, RampColour(kRampBlue, 2));
+  KitFrameRect(f, 489, 55, 136, 142, kRule);
+  for (int y : {129, 175}) KitFillRect(f, 98, y, 391, 1, kRule);
+  for (int y : {243, 269, 313}) KitFillRect(f, 98, y, 526, 1, kRule);
   const TextStyle label = Ink(12, kRampCyan, 9, 15);
   struct Label {
     int x, baseline;

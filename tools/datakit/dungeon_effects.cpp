@@ -47,8 +47,8 @@ void Animation(KitFrame& f, int first, int n) {
     case 49:                                                                                 // healing
       for (int k = 0; k < 3; ++k) {
         const double x = kCx - 10 + 10 * k, y = kCy + 10 - 24 * t - 4 * k;
-        FillBox(f, static_cast<int>(x) - 1, static_cast<int>(y) - 4, 3, 9, RampColour(kRampGreen, 15));
-        FillBox(f, static_cast<int>(x) - 4, static_cast<int>(y) - 1, 9, 3, RampColour(kRampGreen, 15));
+        KitFillRect(f, static_cast<int>(x) - 1, static_cast<int>(y) - 4, 3, 9, RampColour(kRampGreen, 15));
+        KitFillRect(f, static_cast<int>(x) - 4, static_cast<int>(y) - 1, 9, 3, RampColour(kRampGreen, 15));
       }
       break;
     case 57: KitEllipse(f, kCx, kCy + 2, 18 + (n % 4), 26 + (n % 4), 1); break;  // aura shape

@@ -20,11 +20,11 @@ KitPicture Sheet() {
 }
 
 void Bevel(KitFrame& f, int x, int y, int w, int h, int ramp, int fill) {
-  FillBox(f, x, y, w, h, RampColour(ramp, fill));
-  FillBox(f, x, y, w, 1, RampColour(ramp, fill + 4));
-  FillBox(f, x, y, 1, h, RampColour(ramp, fill + 4));
-  FillBox(f, x, y + h - 1, w, 1, RampColour(ramp, fill - 2));
-  FillBox(f, x + w - 1, y, 1, h, RampColour(ramp, fill - 2));
+  KitFillRect(f, x, y, w, h, RampColour(ramp, fill));
+  KitFillRect(f, x, y, w, 1, RampColour(ramp, fill + 4));
+  KitFillRect(f, x, y, 1, h, RampColour(ramp, fill + 4));
+  KitFillRect(f, x, y + h - 1, w, 1, RampColour(ramp, fill - 2));
+  KitFillRect(f, x + w - 1, y, 1, h, RampColour(ramp, fill - 2));
 }
 
 // Frame 0: open over the map view, the panel below it with the twelve member places.
@@ -33,11 +33,11 @@ KitFrame HudBackground() {
   Bevel(f, 0, 382, 640, 98, kRampSteel, 3);
   for (int i = 0; i < 12; ++i) {
     const int x = 4 + 106 * (i % 6), y = i < 6 ? 386 : 430;
-    OutlineBox(f, x - 1, y - 1, 102, 50, RampColour(kRampSteel, 1));
-    FillBox(f, x, y, 100, 48, RampColour(kRampSteel, 2));
+    KitFrameRect(f, x - 1, y - 1, 102, 50, RampColour(kRampSteel, 1));
+    KitFillRect(f, x, y, 100, 48, RampColour(kRampSteel, 2));
   }
   // Under the area panel: the team's FORCE.
-  FillBox(f, 2, 369, 112, 13, RampColour(kRampSteel, 2));
+  KitFillRect(f, 2, 369, 112, 13, RampColour(kRampSteel, 2));
   DrawKitText(f, "T-FORCE", 6, 380, TextStyle{11, kRampYellow, 9, 14, kBlack});
   return f;
 }
@@ -56,16 +56,16 @@ KitFrame Portrait(int unitClass) {
   static const int kRamps[4] = {kRampBlue, kRampRed, kRampViolet, kRampGreen};
   const int ramp = kRamps[unitClass];
   KitFrame f(100, 48);
-  for (int y = 0; y < 48; ++y) FillBox(f, 0, y, 100, 1, RampColour(ramp, 3 + y / 12));
-  OutlineBox(f, 0, 0, 100, 48, RampColour(ramp, 10));
+  for (int y = 0; y < 48; ++y) KitFillRect(f, 0, y, 100, 1, RampColour(ramp, 3 + y / 12));
+  KitFrameRect(f, 0, 0, 100, 48, RampColour(ramp, 10));
   DrawKitText(f, kClassNames[unitClass], 4, 46, TextStyle{9, ramp, 11, 15, kBlack});
   return f;
 }
 
 KitFrame PortraitGlow() {
   KitFrame f(100, 48);
-  OutlineBox(f, 0, 0, 100, 48, RampColour(kRampYellow, 15));
-  OutlineBox(f, 1, 1, 98, 46, RampColour(kRampYellow, 12));
+  KitFrameRect(f, 0, 0, 100, 48, RampColour(kRampYellow, 15));
+  KitFrameRect(f, 1, 1, 98, 46, RampColour(kRampYellow, 12));
   return f;
 }
 
@@ -84,9 +84,9 @@ KitFrame TextPicture(int width, int height, const std::string& text, int size, i
 
 KitFrame StageClear() {
   KitFrame f(640, 110);
-  for (int y = 10; y < 100; ++y) FillBox(f, 0, y, 640, 1, RampColour(kRampBlue, 2 + std::abs(55 - y) / 12));
-  FillBox(f, 0, 10, 640, 2, RampColour(kRampYellow, 13));
-  FillBox(f, 0, 98, 640, 2, RampColour(kRampYellow, 13));
+  for (int y = 10; y < 100; ++y) KitFillRect(f, 0, y, 640, 1, RampColour(kRampBlue, 2 + std::abs(55 - y) / 12));
+  KitFillRect(f, 0, 10, 640, 2, RampColour(kRampYellow, 13));
+  KitFillRect(f, 0, 98, 640, 2, RampColour(kRampYellow, 13));
   DrawKitTextCentred(f, "STAGE CLEAR", 320, 76, TextStyle{52, kRampYellow, 9, 15, RampColour(kRampBrown, 2)});
   return f;
 }
@@ -107,11 +107,11 @@ KitFrame Treasure(int t) {
   if (t <= 8) {
     // A chest; its lid opens as the taken counter runs.
     const int open = t - 1;
-    FillBox(f, 52, 60, 24, 14, RampColour(kRampBrown, 8));
-    OutlineBox(f, 52, 60, 24, 14, RampColour(kRampYellow, 12));
-    FillBox(f, 62, 64, 4, 5, RampColour(kRampYellow, 14));
-    FillBox(f, 52, 52 - open * 2, 24, 8, RampColour(kRampBrown, 10));
-    OutlineBox(f, 52, 52 - open * 2, 24, 8, RampColour(kRampYellow, 12));
+    KitFillRect(f, 52, 60, 24, 14, RampColour(kRampBrown, 8));
+    KitFrameRect(f, 52, 60, 24, 14, RampColour(kRampYellow, 12));
+    KitFillRect(f, 62, 64, 4, 5, RampColour(kRampYellow, 14));
+    KitFillRect(f, 52, 52 - open * 2, 24, 8, RampColour(kRampBrown, 10));
+    KitFrameRect(f, 52, 52 - open * 2, 24, 8, RampColour(kRampYellow, 12));
     if (open > 0) KitEllipse(f, 64, 58 - open, 6 + open, 3, RampColour(kRampYellow, 15));
   } else {
     // The orb: a glowing sphere that rises and fades once taken.
@@ -131,7 +131,7 @@ KitFrame Icon(const std::string& label, int ramp) {
 
 KitFrame ClosingPicture(const std::string& title, const std::string& line) {
   KitFrame f(640, 400);
-  for (int y = 0; y < 400; ++y) FillBox(f, 0, y, 640, 1, RampColour(kRampViolet, 1 + y / 60));
+  for (int y = 0; y < 400; ++y) KitFillRect(f, 0, y, 640, 1, RampColour(kRampViolet, 1 + y / 60));
   DrawKitTextCentred(f, title, 320, 180, TextStyle{40, kRampYellow, 9, 15, kBlack});
   DrawKitTextCentred(f, line, 320, 240, TextStyle{20, kRampGrey, 10, 15, kBlack});
   return f;

@@ -6,25 +6,12 @@
 
 #include "tools/datakit/palette.h"
 
-void FillBox(KitFrame& f, int x, int y, int w, int h, int colour) {
-  for (int row = std::max(y, 0); row < std::min(y + h, f.height); ++row) {
-    for (int col = std::max(x, 0); col < std::min(x + w, f.width); ++col) f.At(col, row) = colour;
-  }
-}
-
-void OutlineBox(KitFrame& f, int x, int y, int w, int h, int colour) {
-  FillBox(f, x, y, w, 1, colour);
-  FillBox(f, x, y + h - 1, w, 1, colour);
-  FillBox(f, x, y, 1, h, colour);
-  FillBox(f, x + w - 1, y, 1, h, colour);
-}
-
 void RaisedBox(KitFrame& f, int x, int y, int w, int h, int ramp, int fill) {
-  FillBox(f, x, y, w, h, RampColour(ramp, fill));
-  FillBox(f, x, y, w, 1, RampColour(ramp, std::min(fill + 4, 15)));
-  FillBox(f, x, y, 1, h, RampColour(ramp, std::min(fill + 4, 15)));
-  FillBox(f, x, y + h - 1, w, 1, RampColour(ramp, std::max(fill - 4, 0)));
-  FillBox(f, x + w - 1, y, 1, h, RampColour(ramp, std::max(fill - 4, 0)));
+  KitFillRect(f, x, y, w, h, RampColour(ramp, fill));
+  KitFillRect(f, x, y, w, 1, RampColour(ramp, std::min(fill + 4, 15)));
+  KitFillRect(f, x, y, 1, h, RampColour(ramp, std::min(fill + 4, 15)));
+  KitFillRect(f, x, y + h - 1, w, 1, RampColour(ramp, std::max(fill - 4, 0)));
+  KitFillRect(f, x + w - 1, y, 1, h, RampColour(ramp, std::max(fill - 4, 0)));
 }
 
 void Disc(KitFrame& f, double cx, double cy, double r, int colour) {

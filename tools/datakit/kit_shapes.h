@@ -1,16 +1,15 @@
-// Plain shapes for the procedurally drawn pictures: boxes, outlines, discs, ellipses, rings, thick
-// lines and labelled tiles. Everything is clipped to the frame.
+// Shapes for the procedurally drawn pictures: raised boxes, discs, ellipses, rings, thick lines,
+// labelled tiles and lines of text (rectangles are kit_draw.h's). Everything is clipped to the frame.
 #pragma once
 
 #include <string_view>
 
+#include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
 
 constexpr int kKitShadow = 16;  // the black of a cleared screen
 
-void FillBox(KitFrame& f, int x, int y, int w, int h, int colour);
-void OutlineBox(KitFrame& f, int x, int y, int w, int h, int colour);
 // A filled box of a ramp with a lit top-left and a shaded bottom-right edge.
 void RaisedBox(KitFrame& f, int x, int y, int w, int h, int ramp, int fill);
 void Disc(KitFrame& f, double cx, double cy, double r, int colour);
