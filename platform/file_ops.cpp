@@ -80,6 +80,12 @@ bool CopyFileBytes(const std::string& from, const std::string& to) {
   return ok;
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return StatPath(a, &first) && StatPath(b, &second) && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
 std::vector<std::string> ListDirectory(const std::string& path) {
   std::vector<std::string> names;
   std::string folder = ResolvePath(path);

@@ -36,6 +36,8 @@ bool MakeDirectory(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
 bool CopyFileBytes(const std::string& from, const std::string& to);
+// True when both paths name one existing file (the same device and inode), also through links.
+bool SameFile(const std::string& a, const std::string& b);
 // Names in a folder (no "." or ".."), sorted; folders end with '/'.
 std::vector<std::string> ListDirectory(const std::string& path);
 

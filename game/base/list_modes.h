@@ -34,6 +34,8 @@ int ClickFormationRow(i32 row);
 int ClickFormationCell(i32 cell);
 int RightClickFormation(int onRow, i32 index);
 int AutoOrganiseTeam(i32 team);
+// 1 when a member of the team carries no weapon.
+int TeamHasUnarmedMember(i32 team);
 void RemoveFormationButtons();
 
 // Dungeon and ranking lists.
@@ -43,6 +45,9 @@ void DrawRankingRows(const SurfaceDesc& surface);
 int EnterDungeon(i32 row);
 int EnterCave(i32 row);
 int ChallengeRival(i32 row);
+// The rows of the ranking list (its 12 places) and of a dungeon's start-floor list.
+i32 CountRankingRows();
+i32 CountStartFloors(i32 dungeon);
 
 // Battle results and the records screen.
 int ShowBattleResults(i32 outcome);

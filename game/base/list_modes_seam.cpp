@@ -34,6 +34,13 @@ int ClickFormationRow(i32) { return 0; }
 int ClickFormationCell(i32) { return 0; }
 int RightClickFormation(int, i32) { return 0; }
 int AutoOrganiseTeam(i32) { return 0; }
+int TeamHasUnarmedMember(i32 team) {
+  if (team < 0 || team >= kTeamCount) return 0;
+  for (int u = 1; u <= 37; ++u) {
+    if (g_units[u].name[0] != 0 && g_units[u].team == team && g_units[u].weapon.name[0] == 0) return 1;
+  }
+  return 0;
+}
 void RemoveFormationButtons() {}
 
 void DrawFloorRows(const SurfaceDesc&) {}
@@ -42,6 +49,8 @@ void DrawRankingRows(const SurfaceDesc&) {}
 int EnterDungeon(i32) { return 0; }
 int EnterCave(i32) { return 0; }
 int ChallengeRival(i32) { return 0; }
+i32 CountRankingRows() { return 12; }
+i32 CountStartFloors(i32) { return 1; }
 
 int ShowBattleResults(i32) { return 0; }
 int ShowRecordsScreen() { return 0; }

@@ -43,7 +43,9 @@ int SortByPrice(Record* records, int count) {
 int RefreshShopStock() {
   std::memset(g_recruits, 0, sizeof g_recruits);
   std::memset(g_shopWeapons, 0, sizeof g_shopWeapons);
-  if (g_sortedList.Alloc(kRecruitCount) != 0) return -1;
+  // The base keeps its 48 list rows in the score list; a smaller list is made only when none exists.
+  if (g_sortedList.count() < kRecruitCount && g_sortedList.Alloc(kRecruitCount) != 0) return -1;
+  g_sortedList.Zero();
 
   const int offers = kRecruitCount - g_random.Mod(3);
   int awake = 0;

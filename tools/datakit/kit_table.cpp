@@ -1,8 +1,11 @@
 #include "tools/datakit/kit_table.h"
 
+#include "tools/datakit/base_pictures.h"
 #include "tools/datakit/cursor_pictures.h"
 #include "tools/datakit/font_sheets.h"
 #include "tools/datakit/palette.h"
+#include "tools/datakit/save_slot_pictures.h"
+#include "tools/datakit/select_pictures.h"
 #include "tools/datakit/scene_pictures.h"
 #include "tools/datakit/sounds.h"
 #include "tools/datakit/version_texts.h"
@@ -31,19 +34,19 @@ const std::vector<KitEntry> kKitEntries = {
     {"data3.qz7", "Data3\\sel_file_curs.k12", true, MakeCursor<kRampCyan>},
     {"data3.qz7", "Data3\\sel_file_mbox.k12", true, MakeMbox<kRampCyan>},
     {"data3.qz7", "Data3\\sel_file_mboxT.k12", true, MakeMboxT<kBankFileSelect>},
-    {"data3.qz7", "Data3\\sel_file.k12", true, MakePlaceholder<kSheetFileSelect>},
+    {"data3.qz7", "Data3\\sel_file.k12", true, MakeSaveSlotSheet},
     {"data3.qz7", "Data3\\select_curs.k12", true, MakeCursor<kRampGreen>},
     {"data3.qz7", "Data3\\select_falf.k12", true, MakeLatinFont},
     {"data3.qz7", "Data3\\select_fkana.k12", true, MakeKanaFont},
     {"data3.qz7", "Data3\\select_mbox.k12", true, MakeMbox<kRampGreen>},
     {"data3.qz7", "Data3\\select_mboxT.k12", true, MakeMboxT<kBankSelect>},
-    {"data3.qz7", "Data3\\select.k12", true, MakePlaceholder<kSheetSelect>},
+    {"data3.qz7", "Data3\\select.k12", true, MakeSelectSheet},
     {"data3.qz7", "Data3\\mati_curs.k12", true, MakeCursor<kRampOrange>},
     {"data3.qz7", "Data3\\mati_fnum.k12", true, MakeDigitsFont},
     {"data3.qz7", "Data3\\mati_fkana.k12", true, MakeKanaFont},
     {"data3.qz7", "Data3\\mati_mbox.k12", true, MakeMbox<kRampBrown>},
-    {"data3.qz7", "Data3\\mati_mboxT.k12", true, MakeMboxT<kBankBase>},
-    {"data3.qz7", "Data3\\mati.k12", true, MakePlaceholder<kSheetBase>},
+    {"data3.qz7", "Data3\\mati_mboxT.k12", true, MakeBaseMessagePictures},
+    {"data3.qz7", "Data3\\mati.k12", true, MakeBasePicture},
     {"data3.qz7", "Data3\\mati_help.k12", true, MakePlaceholder<kSheetBaseHelp>},
     {"data3.qz7", "Data3\\ending_curs.k12", true, MakeCursor<kRampViolet>},
     {"data3.qz7", "Data3\\ending_fnum.k12", true, MakeDigitsFont},
@@ -125,8 +128,8 @@ const std::vector<KitEntry> kKitEntries = {
     {"data.qz7", "Data\\mati_fnum.k12", true, MakeDigitsFont},
     {"data.qz7", "Data\\mati_fkana.k12", true, MakeKanaFont},
     {"data.qz7", "Data\\mati_mbox.k12", true, MakeMbox<kRampBrown>},
-    {"data.qz7", "Data\\mati_mboxT.k12", true, MakeMboxT<kBankBase>},
-    {"data.qz7", "Data\\mati.k12", true, MakePlaceholder<kSheetBase>},
+    {"data.qz7", "Data\\mati_mboxT.k12", true, MakeBaseMessagePictures},
+    {"data.qz7", "Data\\mati.k12", true, MakeBasePicture},
     {"data.qz7", "Data\\mati_help.k12", true, MakePlaceholder<kSheetBaseHelp>},
     {"data.qz7", "Data\\ending_curs.k12", true, MakeCursor<kRampViolet>},
     {"data.qz7", "Data\\ending_fnum.k12", true, MakeDigitsFont},

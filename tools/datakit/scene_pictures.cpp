@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
 #include "tools/datakit/palette.h"
@@ -18,28 +19,6 @@ KitPicture SheetOf(std::vector<KitFrame> frames) {
   picture.frames = std::move(frames);
   picture.palettes.push_back(GamePalette());
   return picture;
-}
-
-void FillRect(KitFrame& f, int x, int y, int w, int h, int colour) {
-  for (int row = std::max(y, 0); row < std::min(y + h, f.height); ++row) {
-    for (int col = std::max(x, 0); col < std::min(x + w, f.width); ++col) f.At(col, row) = colour;
-  }
-}
-
-void FrameRect(KitFrame& f, int x, int y, int w, int h, int colour) {
-  FillRect(f, x, y, w, 1, colour);
-  FillRect(f, x, y + h - 1, w, 1, colour);
-  FillRect(f, x, y, 1, h, colour);
-  FillRect(f, x + w - 1, y, 1, h, colour);
-}
-
-// A bevelled panel: light top-left edges, dark bottom-right edges, filled inside.
-void Panel(KitFrame& f, int x, int y, int w, int h, int ramp, int fill, int light, int dark) {
-  FillRect(f, x, y, w, h, RampColour(ramp, fill));
-  FillRect(f, x, y, w, 2, RampColour(ramp, light));
-  FillRect(f, x, y, 2, h, RampColour(ramp, light));
-  FillRect(f, x, y + h - 2, w, 2, RampColour(ramp, dark));
-  FillRect(f, x + w - 2, y, 2, h, RampColour(ramp, dark));
 }
 
 // --- Logo ---------------------------------------------------------------------------------------
@@ -58,7 +37,7 @@ KitFrame LogoFrame() {
     for (int t = 0; t < 60; ++t) {
       const int x = 36 + t;
       const int y = 100 - k * 14 - t * (3 - k) / 4;
-      FillRect(f, x, y, 2, 8 - k * 2, RampColour(kRampYellow, 13 - k * 2));
+      KitFillRect(f, x, y, 2, 8 - k * 2, RampColour(kRampYellow, 13 - k * 2));
     }
   }
   DrawKitText(f, "KESTREL", 130, 70, TextStyle{34, kRampGrey, 10, 15, RampColour(kRampOrange, 3)});
@@ -113,29 +92,8 @@ KitFrame TitleBackground(KitGame game) {
     DrawKitTextCentred(f, "KESTREL MOOR II", 320, 196, sub);
   }
   // The panel behind the two buttons.
-  Panel(f, 232, 262, 176, 112, kRampSteel, 2, 6, 1);
+  KitPanel(f, 232, 262, 176, 112, kRampSteel, 2, 6, 1);
   DrawKitTextCentred(f, "Kestrel Works", 320, 462, TextStyle{14, kRampGrey, 6, 11});
-  return f;
-}
-
-// A button picture: four strips (disabled, normal, hover, pressed) with the label in each.
-KitFrame ButtonFrame(int width, int strip, std::string_view label, int labelSize) {
-  KitFrame f(width, strip * 4);
-  struct Look {
-    int ramp, fill, light, dark, inkRamp, inkLow, inkHigh, shift;
-  };
-  const Look looks[4] = {
-      {kRampGrey, 4, 6, 2, kRampGrey, 6, 8, 0},         // disabled
-      {kRampSteel, 5, 9, 2, kRampGrey, 11, 15, 0},      // normal
-      {kRampSteel, 8, 13, 4, kRampYellow, 12, 15, 0},   // hover
-      {kRampSteel, 3, 2, 8, kRampYellow, 10, 14, 1},    // pressed
-  };
-  for (int s = 0; s < 4; ++s) {
-    const Look& l = looks[s];
-    Panel(f, 0, s * strip, width, strip, l.ramp, l.fill, l.light, l.dark);
-    DrawKitTextCentred(f, label, width / 2 + l.shift, s * strip + strip / 2 + labelSize * 2 / 5 + l.shift,
-                       TextStyle{labelSize, l.inkRamp, l.inkLow, l.inkHigh, RampColour(kRampGrey, 1)});
-  }
   return f;
 }
 
@@ -147,10 +105,10 @@ constexpr int kMessageHeight = 170;
 
 KitFrame WindowFrame(int ramp) {
   KitFrame f(kWindowWidth, kWindowHeight);
-  FillRect(f, 0, 0, kWindowWidth, kWindowHeight, RampColour(ramp, 12));
-  FillRect(f, 3, 3, kWindowWidth - 6, kWindowHeight - 6, RampColour(ramp, 7));
-  FillRect(f, 6, 6, kWindowWidth - 12, kWindowHeight - 12, RampColour(kRampGrey, 2));
-  FrameRect(f, 8, 8, kWindowWidth - 16, kWindowHeight - 16, RampColour(ramp, 5));
+  KitFillRect(f, 0, 0, kWindowWidth, kWindowHeight, RampColour(ramp, 12));
+  KitFillRect(f, 3, 3, kWindowWidth - 6, kWindowHeight - 6, RampColour(ramp, 7));
+  KitFillRect(f, 6, 6, kWindowWidth - 12, kWindowHeight - 12, RampColour(kRampGrey, 2));
+  KitFrameRect(f, 8, 8, kWindowWidth - 16, kWindowHeight - 16, RampColour(ramp, 5));
   return f;
 }
 
@@ -171,32 +129,6 @@ const MessageText kSelectTexts[] = {
     {2, "その名前はもう\n他の者が使っています。"},
 };
 
-const MessageText kBaseTexts[] = {
-    {1, "この傭兵を雇いますか？"},
-    {2, "新しい仲間の名前を\n変えますか？"},
-    {3, "ゴールドが足りません。"},
-    {4, "この傭兵を解雇しますか？"},
-    {5, "この仲間は解雇できません。"},
-    {6, "この武器を買いますか？"},
-    {7, "この武器を売りますか？"},
-    {8, "紋章を授けますか？\n（150ゴールド）"},
-    {9, "紋章を合成しますか？\n（150ゴールド）"},
-    {10, "このフェイズを終えますか？"},
-    {11, "これ以上は雇えません。"},
-    {12, "武器庫がいっぱいです。"},
-    {15, "この武器を使える者が\nいません。"},
-    {16, "この紋章を授けられる者が\nいません。"},
-    {17, "チームを自動で\n編成しますか？"},
-    {18, "このライバルに\n挑戦しますか？"},
-    {19, "ダンジョンへ出発しますか？"},
-    {20, "このコマンドは\nまだ使えません。"},
-    {21, "武器庫があふれています。\n多い分の武器を売って下さい。"},
-    {22, "主人公が倒れました。"},
-    {23, "新しい場所へ\n向かいますか？"},
-    {24, "主人公はチームから\n外せません。"},
-    {25, "武器を持たない仲間が\nいます。フェイズを終えますか？"},
-    {26, "洞窟へ入りますか？"},
-};
 
 const MessageText kDungeonTexts[] = {
     {0, "ダンジョンから出ますか？"},
@@ -217,29 +149,12 @@ Bank BankOf(MessageBank bank) {
   switch (bank) {
     case kBankFileSelect: return {kFileSelectTexts, static_cast<int>(std::size(kFileSelectTexts)), 1};
     case kBankSelect: return {kSelectTexts, static_cast<int>(std::size(kSelectTexts)), 3};
-    case kBankBase: return {kBaseTexts, static_cast<int>(std::size(kBaseTexts)), 27};
+    case kBankBase: return {nullptr, 0, 0};  // made by base_pictures
     case kBankDungeon: return {kDungeonTexts, static_cast<int>(std::size(kDungeonTexts)), 6};
   }
   return {nullptr, 0, 0};
 }
 
-KitFrame MessageFrame(const std::string& text) {
-  KitFrame f(kWindowWidth, kMessageHeight);
-  const TextStyle style{20, kRampGrey, 10, 15, kBlack};
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    lines.push_back(text.substr(start, end - start));
-  }
-  lines.push_back(text.substr(start));
-  const int lineHeight = 30;
-  int baseline = 96 - static_cast<int>(lines.size() - 1) * lineHeight / 2;
-  for (const std::string& line : lines) {
-    DrawKitTextCentred(f, line, kWindowWidth / 2, baseline, style);
-    baseline += lineHeight;
-  }
-  return f;
-}
 
 // --- Placeholders -------------------------------------------------------------------------------
 
@@ -278,12 +193,12 @@ Sheet SheetSpec(PlaceholderSheet sheet) {
 
 KitFrame PlaceholderFrame(const std::string& name, int number, int width, int height) {
   KitFrame f(width, height);
-  FillRect(f, 0, 0, width, height, RampColour(kRampGrey, 4));
-  FrameRect(f, 0, 0, width, height, RampColour(kRampGrey, 12));
+  KitFillRect(f, 0, 0, width, height, RampColour(kRampGrey, 4));
+  KitFrameRect(f, 0, 0, width, height, RampColour(kRampGrey, 12));
   if (width >= 200 && height >= 200) {
     // A large frame: a grid, the sheet's name and number, and a note that it is a stand-in.
-    for (int y = 40; y < height; y += 40) FillRect(f, 1, y, width - 2, 1, RampColour(kRampGrey, 6));
-    for (int x = 40; x < width; x += 40) FillRect(f, x, 1, 1, height - 2, RampColour(kRampGrey, 6));
+    for (int y = 40; y < height; y += 40) KitFillRect(f, 1, y, width - 2, 1, RampColour(kRampGrey, 6));
+    for (int x = 40; x < width; x += 40) KitFillRect(f, x, 1, 1, height - 2, RampColour(kRampGrey, 6));
     const TextStyle big{48, kRampYellow, 9, 15, kBlack};
     DrawKitTextCentred(f, name + " " + std::to_string(number), width / 2, std::min(height / 2, 240), big);
     DrawKitTextCentred(f, "仮の絵", width / 2, std::min(height / 2, 240) + 40, TextStyle{24, kRampGrey, 10, 15, kBlack});
@@ -302,17 +217,35 @@ std::vector<u8> MakeLogoPicture() { return EncodeK12(SheetOf(std::vector<KitFram
 std::vector<u8> MakeTitlePicture(KitGame game) {
   return EncodeK12(SheetOf(std::vector<KitFrame>{
       TitleBackground(game),
-      ButtonFrame(kTitleButtonWidth, kTitleStrip, "ゲームスタート", 20),
-      ButtonFrame(kTitleButtonWidth, kTitleStrip, "ゲーム終了", 20),
+      KitButton(kTitleButtonWidth, kTitleStrip, "ゲームスタート", 20),
+      KitButton(kTitleButtonWidth, kTitleStrip, "ゲーム終了", 20),
   }));
 }
 
 std::vector<u8> MakeMessageWindow(int ramp) {
   return EncodeK12(SheetOf(std::vector<KitFrame>{
       WindowFrame(ramp),
-      ButtonFrame(96, 28, "はい", 18),
-      ButtonFrame(96, 28, "いいえ", 18),
+      KitButton(96, 28, "はい", 18),
+      KitButton(96, 28, "いいえ", 18),
   }));
+}
+
+KitFrame MessagePictureFrame(const std::string& text) {
+  KitFrame f(kWindowWidth, kMessageHeight);
+  const TextStyle style{20, kRampGrey, 10, 15, kBlack};
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  lines.push_back(text.substr(start));
+  const int lineHeight = 30;
+  int baseline = 96 - static_cast<int>(lines.size() - 1) * lineHeight / 2;
+  for (const std::string& line : lines) {
+    DrawKitTextCentred(f, line, kWindowWidth / 2, baseline, style);
+    baseline += lineHeight;
+  }
+  return f;
 }
 
 std::vector<u8> MakeMessagePictures(MessageBank which) {
@@ -323,7 +256,7 @@ std::vector<u8> MakeMessagePictures(MessageBank which) {
     for (int i = 0; i < bank.count; ++i) {
       if (bank.texts[i].number == n) text = bank.texts[i].text;
     }
-    frames.push_back(MessageFrame(text));
+    frames.push_back(MessagePictureFrame(text));
   }
   return EncodeK12(SheetOf(std::move(frames)));
 }

@@ -3,10 +3,12 @@
 // numbered placeholders for the frames of the scenes that are not drawn yet.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/types.h"
 #include "tools/datakit/cursor_pictures.h"
+#include "tools/datakit/kit_picture.h"
 
 // The game a picture belongs to: game I's titles differ from game II's.
 enum KitGame : int { kKitGameOne = 1, kKitGameTwo = 2 };
@@ -36,6 +38,8 @@ std::vector<u8> MakeTitlePicture(KitGame game);
 // The message window: frame 0 the window, frame 1 the OK and Yes button, frame 2 the No button.
 std::vector<u8> MakeMessageWindow(int ramp);
 std::vector<u8> MakeMessagePictures(MessageBank bank);
+// One message picture: the lines of the text (separated by '\n') centred in the window.
+KitFrame MessagePictureFrame(const std::string& text);
 std::vector<u8> MakePlaceholderSheet(PlaceholderSheet sheet);
 
 // The makers as the kit's table takes them.

@@ -1,0 +1,196 @@
+// The base scene's entry task, its draw task and the list window's life.
+#include "game/base/base_scene.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "engine/buttons.h"
+#include "engine/frame_step.h"
+#include "engine/input.h"
+#include "engine/message_box.h"
+#include "engine/score_list.h"
+#include "engine/sound.h"
+#include "engine/strings.h"
+#include "engine/surface.h"
+#include "engine/task_list.h"
+#include "game/base/base_screen.h"
+#include "game/base/help_widgets.h"
+#include "game/base/list_modes.h"
+#include "game/base/menu_bar.h"
+#include "game/base/scene_loading.h"
+#include "game/base/scene_services.h"
+#include "game/base/scene_tasks.h"
+#include "game/state/company_counts.h"
+#include "game/state/new_game.h"
+#include "game/state/records.h"
+#include "game/state/shop.h"
+
+SceneHandover g_sceneHandover;
+ListWindowState g_listWindow;
+
+namespace {
+
+constexpr u32 kSortedListEntries = 48;
+constexpr u16 kBaseFrameInterval = 40;
+constexpr u16 kRosterCommand = LIST_ROSTER + 26;
+constexpr u16 kHireCommand = LIST_HIRE + 26;
+constexpr i32 kArrivalBanner = 12;
+constexpr i32 kFirstPhaseBanner = 13;
+
+#if TOOLS_EDITION
+// The instructions box shown after a game is loaded in the tools edition.
+constexpr const char* kToolsCaption = "Kestrelmoor裏技ツールNew";
+constexpr const char* kToolsInstructions =
+    "＜操作方法＞\n※「人員一覧」を表示している画面で行ってください\n\n"
+    "・レベルキャップ解放（FORCE MAXを解除）\n　'R' を押しながら、キャラをクリック\n\n"
+    "・キャラの名前変更\n　'N' を押しならが、キャラをクリック\n\n"
+    "・レア武器＆超レア武器の追加（武器庫には、空きが必要）\n　Ctrl + 'I' を押す（武器の選択画面へ）\n";
+
+void ShowToolsInstructions() {
+  PlaySe(0, 0);
+  ShowMessageBox(0, Cp932(kToolsInstructions), Cp932(kToolsCaption));
+  PlaySe(3, 0);
+}
+#endif
+
+// The name typed in the name entry, bounded by its field.
+std::string_view EnteredName() {
+  const char* name = g_sceneHandover.enteredName;
+  return std::string_view(name, strnlen(name, sizeof g_sceneHandover.enteredName - 1));
+}
+
+// Gives the renamed unit the name typed in the name entry.
+void ApplyEnteredName() {
+  const u8 unit = g_sceneHandover.namedUnit;
+  if (unit < 1 || unit > 37) return;  // only the hero and the hired mercenaries have names to change
+  char* name = g_units[unit].name;
+  const std::string_view entered = EnteredName();
+  std::memset(name, 0, sizeof g_units[unit].name);
+  std::memcpy(name, entered.data(), entered.size());
+}
+
+// Steps 1 to 4: records, pictures, music, and the base melted in.
+int PrepareBase(u8 code) {
+  ResetListWindowState();
+  SetFrameInterval(&kBaseFrameInterval);
+  // The list rows live for the whole run: entering the base again allocates nothing new.
+  if (g_sortedList.count() < kSortedListEntries && g_sortedList.Alloc(kSortedListEntries) == -1) return -1;
+  if (LoadBaseImages() == -1) return -1;
+
+  const int track = code == ENTRY_NEW_GAME ? 1 : code == ENTRY_FROM_BATTLE ? 12 : 4;
+  if (PlayBgm(track, 1, 0) == -1 || WaitMs(400) == -1) return -1;
+  PlaySe(11, 0);
+  g_buttons.Clear();
+  RecomputeStatsAndForces();
+
+  if (code == ENTRY_NEW_GAME) {
+    if ((g_progress.flags & PF_HERO_CREATED) == 0) CreateHero(EnteredName(), g_sceneHandover.heroChoice);
+    g_progress.flags |= PF_HERO_CREATED;
+    if (RefreshShopStock() == -1) return -1;
+  } else if (code == ENTRY_FROM_BATTLE) {
+    if (RefreshShopStock() == -1) return -1;
+  }
+
+  g_progress.totalForce = SumPlayerForce();
+  DrawHeaderBar(g_backBuffer, g_backBuffer, -1);
+  return MeltInScene(code == ENTRY_RENAMED ? -5 : 0, -1);
+}
+
+// Phase 1 of a new turn after a battle, or of a new game.
+int BeginFirstPhase() {
+  if (StopBgm() == -1) return -1;
+  g_progress.phase = 1;
+  if (ShowPhaseBanner(kFirstPhaseBanner) == -1) return -1;
+  if (PlayBgm(4, 1, 0) == -1 || WaitMs(100) == -1) return -1;
+  return OpenMenuBar(0);
+}
+
+int ReturnFromBattle() {
+  if (ShowBattleResults(g_sceneHandover.outcome) == -1) return -1;
+  if (g_progress.turn < 9999) ++g_progress.turn;
+  if (BeginFirstPhase() == -1) return -1;
+  const u16 command = CountHiredMercenaries() < 11 ? kHireCommand : kRosterCommand;
+  const int warned = CheckArmouryOverflow(3);
+  if (warned == -1) return -1;
+  if (warned == 0 && HandleMenuCommand(command, 1, 0) == -1) return -1;
+  g_sceneHandover.entryCode = ENTRY_NEW_GAME;
+  return 0;
+}
+
+}  // namespace
+
+i32 EnterBaseScene(i32) {
+  const u8 code = g_sceneHandover.entryCode;
+  if (PrepareBase(code) == -1) return -1;
+  if (code != ENTRY_RENAMED && ShowPhaseBanner(kArrivalBanner) == -1) return -1;
+  DrawHeaderBar(g_backBuffer, g_backBuffer, 0);
+  ResetInput();
+  g_tasks.Resume(kTaskCursor);
+
+  if (code == ENTRY_NEW_GAME) {
+    if (ShowTutorial(0) == -1 || BeginFirstPhase() == -1) return -1;
+  } else if (code == ENTRY_FROM_BATTLE) {
+    if (ReturnFromBattle() == -1) return -1;
+  }
+#if TOOLS_EDITION
+  if (code == ENTRY_LOADED) ShowToolsInstructions();
+#endif
+
+  if (g_progress.phase != 0 && g_sceneHandover.entryCode != ENTRY_NEW_GAME) {
+    if (g_sceneHandover.entryCode == ENTRY_LOADED) {
+      if (ShowPhaseBanner(g_progress.phase + 12) == -1 || OpenMenuBar(0) == -1) return -1;
+      if (g_progress.phase <= 2 && HandleMenuCommand(kRosterCommand, 1, 0) == -1) return -1;
+    } else if (g_sceneHandover.entryCode == ENTRY_RENAMED) {
+      if (OpenMenuBar(1) == -1) return -1;
+      PlaySe(16, 0);
+      ApplyEnteredName();
+      if (HandleMenuCommand(kRosterCommand, 1, 0) == -1) return -1;
+    }
+  }
+
+  ResetInput();
+  if (QueueSceneTask(kTaskSceneDraw, TASK_FN(DrawBaseScene), kPrioritySceneDraw) == -1 ||
+      QueueSceneTask(kTaskSceneInput, TASK_FN(HandleBaseSceneInput), kPrioritySceneInput) == -1) {
+    return -1;
+  }
+  return 1;
+}
+
+i32 DrawBaseScene(i32) {
+  ShowBackBuffer();
+  DrawListContents(g_screen);
+  DrawBaseOverlays(g_screen, 0);
+  return 0;
+}
+
+void ResetListWindowState() {
+  ListWindowState& w = g_listWindow;
+  w.menu = 0;
+  w.listMode = LIST_NONE;
+  w.columnSet = 0;
+  w.page = 0;
+  w.step = 0;
+  w.pick = 0;
+  w.pageFlag = 0;
+  w.listSuspended = 0;
+  w.listTitle = 0;
+  w.keyboardPosition = 255;
+}
+
+int LeaveBaseScene() {
+  g_buttons.ResetHot();
+  g_buttons.Clear();
+  // The list rows stay allocated for the next visit of the base.
+  if (StopBgm() == -1) return -1;
+  ResetInput();
+  g_tasks.Suspend(kTaskCursor);
+  return 0;
+}
+
+void CloseListWindow() {
+  ResetMenuButtons();
+  g_listWindow.listMode = LIST_NONE;
+  g_listWindow.pageFlag = 0;
+  DrawHeaderBar(g_backBuffer, g_backBuffer, 0);
+  ShowBackBuffer();
+}

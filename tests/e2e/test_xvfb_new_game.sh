@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Under an X server a player starts a new game with real clicks in the game window: the title's
+# start, slot 1, hero 0, one kana, OK and Yes; Ctrl+S at the save-slot screen, the hero choice and
+# the name entry writes the pictures those screens show; the new game is saved with the typed name.
+source "$(dirname "$0")/lib.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in xvfb-run xdotool python3; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "$tool is not installed: skipped"
+    exit 0
+  fi
+done
+: "${KESTREL_TOOLS:?the folder of the built tools}"
+
+# The scenes as the scripted run shows them, to recognise them in the real window.
+dir="$WORK/game"
+make_program_dir "$dir"
+"$KESTREL_TOOLS/ktool" save new "$dir" --hero 1 --name エルリア --slot 2  # no import question
+run_game kestrel2x "$dir" "dialog 103 press 1
+mouse 600 460
+wait task HandleTitleInput 2000
+screenshot $WORK/ref-title.bmp
+press enter
+wait task HandleSaveSlotInput 2000
+wait frames 5
+screenshot $WORK/ref-slots.bmp
+press f1
+wait task HandleHeroChoiceInput 2000
+screenshot $WORK/ref-hero.bmp
+press left
+wait task HandleNameEntryInput 2000
+screenshot $WORK/ref-name.bmp
+quit"
+expect_status 0
+rm -f "$dir/k_opt.sys"
+
+cat > "$WORK/inside.sh" << INSIDE
+set -u
+fail() { echo "FAIL: \$*" >&2; exit 1; }
+KESTREL_PROGRAM_DIR="$dir" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KESTREL_LOCK_DIR="$KESTREL_LOCK_DIR" \
+  ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0" "$KESTREL_BIN/kestrel2x" &
+game=\$!
+trap 'kill \$game 2> /dev/null; wait \$game 2> /dev/null' EXIT
+
+# The OPTION dialog at start-up: Enter is OK.
+for i in \$(seq 200); do
+  [ "\$(xdotool getwindowfocus getwindowname 2> /dev/null)" = "Kestrelmoor裏技ツールNew Ver 1.4U" ] && break
+  sleep 0.1
+done
+sleep 0.3
+xdotool key Return
+window=
+for i in \$(seq 200); do
+  window=\$(xdotool search --onlyvisible --pid \$game 2> /dev/null | head -n 1)
+  [ -n "\$window" ] && [ "\$(xdotool getwindowfocus 2> /dev/null)" = "\$window" ] && break
+  sleep 0.1
+done
+[ -n "\$window" ] || fail "no game window"
+
+# shot: Ctrl+S held long enough for a frame to see it; the picture lands beside the program.
+shot() {
+  rm -f "$dir/scr_shot.bmp"
+  xdotool keydown ctrl keydown s
+  sleep 0.15
+  xdotool keyup s keyup ctrl
+  for i in \$(seq 20); do [ -s "$dir/scr_shot.bmp" ] && break; sleep 0.05; done
+  sleep 0.1
+}
+# wait_scene REF X Y W H: until a Ctrl+S picture matches the scripted one in the rectangle.
+wait_scene() {
+  for i in \$(seq 120); do
+    shot
+    if [ "\$(python3 "$here/compare_shots.py" "$dir/scr_shot.bmp" "$WORK/\$1" \$2 \$3 \$4 \$5)" -eq 0 ]; then
+      cp "$dir/scr_shot.bmp" "$WORK/real-\$1"
+      return 0
+    fi
+    sleep 0.25
+  done
+  fail "the window never showed the scene of \$1"
+}
+click() {
+  xdotool mousemove --window \$window \$1 \$2
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.12
+  xdotool mouseup 1
+  sleep 0.3
+}
+
+xdotool mousemove --window \$window 600 460
+wait_scene ref-title.bmp 0 100 640 120
+click 320 300
+wait_scene ref-slots.bmp 0 0 640 40
+click 300 131
+wait_scene ref-hero.bmp 0 0 640 40
+click 220 150
+wait_scene ref-name.bmp 270 0 370 40
+click 113 113
+click 524 290
+sleep 1
+click 256 286
+for i in \$(seq 200); do
+  [ -f "$dir/k_save1.dat" ] && exit 0
+  sleep 0.1
+done
+fail "the new game was not saved"
+INSIDE
+STATUS=0
+timeout 200 xvfb-run -a -s "-screen 0 1280x1024x24" bash ${KESTREL_TRACE:+-x} "$WORK/inside.sh" || STATUS=$?
+[ "$STATUS" -eq 0 ] || fail "the new game in the real window failed ($STATUS)"
+for scene in slots hero name; do
+  [ "$(shot_colours "$WORK/real-ref-$scene.bmp")" -gt 30 ] || fail "Ctrl+S at the $scene screen wrote no picture"
+done
+"$KESTREL_TOOLS/ktool" save dump "$dir/k_save1.dat" > "$WORK/dump"
+grep -qxF "hero name ア" "$WORK/dump" || fail "the saved hero is not the typed name: $(cat "$WORK/dump")"
+echo "1 passed, 0 failed"

@@ -1,0 +1,88 @@
+#include "tools/datakit/save_slot_pictures.h"
+
+#include "tools/datakit/hero_portraits.h"
+#include "tools/datakit/kit_draw.h"
+#include "tools/datakit/kit_text.h"
+#include "tools/datakit/palette.h"
+
+namespace {
+
+constexpr int kBlack = 16;
+constexpr int kButtonX = 104, kFirstButtonY = 95, kSlotSpacing = 80;
+constexpr int kButtonWidth = 432, kButtonStrip = 72;
+
+KitFrame Background() {
+  KitFrame f(640, 480);
+  for (int y = 0; y < 480; ++y) KitFillRect(f, 0, y, 640, 1, RampColour(kRampBlue, 1 + y * 4 / 480));
+  // A faint lattice behind the slots.
+  for (int y = 0; y < 480; y += 24) KitFillRect(f, 0, y, 640, 1, RampColour(kRampBlue, 4));
+  for (int x = 0; x < 640; x += 24) KitFillRect(f, x, 0, 1, 480, RampColour(kRampBlue, 4));
+  KitPanel(f, 0, 0, 640, 48, kRampSteel, 3, 7, 1);
+  DrawKitTextCentred(f, "セーブデータの選択", 320, 34, TextStyle{26, kRampYellow, 9, 15, kBlack});
+  for (int slot = 0; slot < 3; ++slot) {
+    const int top = kFirstButtonY + kSlotSpacing * slot;
+    KitPanel(f, 44, top + 8, 52, 56, kRampCyan, 4, 9, 2);
+    const char* const numbers[3] = {"1", "2", "3"};
+    const char* const keys[3] = {"F1", "F2", "F3"};
+    DrawKitTextCentred(f, numbers[slot], 70, top + 44, TextStyle{30, kRampGrey, 10, 15, kBlack});
+    DrawKitTextCentred(f, keys[slot], 70, top + 80, TextStyle{12, kRampCyan, 8, 13});
+  }
+  return f;
+}
+
+// The slot button: its labels sit left of where the screen draws the hero's name and the turn.
+KitFrame SlotButton() {
+  KitFrame f(kButtonWidth, kButtonStrip * 4);
+  struct Look {
+    int ramp, fill, light, dark, ink, shift;
+  };
+  const Look looks[4] = {
+      {kRampGrey, 3, 5, 1, RampColour(kRampGrey, 7), 0},
+      {kRampSteel, 4, 8, 1, RampColour(kRampGrey, 13), 0},
+      {kRampSteel, 7, 12, 3, RampColour(kRampYellow, 14), 0},
+      {kRampSteel, 3, 2, 8, RampColour(kRampYellow, 12), 1},
+  };
+  for (int s = 0; s < 4; ++s) {
+    const Look& l = looks[s];
+    const int top = s * kButtonStrip;
+    KitPanel(f, 0, top, kButtonWidth, kButtonStrip, l.ramp, l.fill, l.light, l.dark);
+    // The field under the name and the turn.
+    KitFillRect(f, 146 + l.shift, top + 20 + l.shift, 104, 28, RampColour(l.ramp, 1));
+    KitFillRect(f, 303 + l.shift, top + 20 + l.shift, 54, 28, RampColour(l.ramp, 1));
+    DrawKitText(f, "主人公", 86 + l.shift, top + 40 + l.shift, TextStyle{15, kRampGrey, 9, 15, kBlack});
+    DrawKitText(f, "ターン", 256 + l.shift, top + 40 + l.shift, TextStyle{14, kRampGrey, 9, 15, kBlack});
+    KitFillRect(f, 10 + l.shift, top + 12 + l.shift, 4, kButtonStrip - 24, l.ink);
+  }
+  return f;
+}
+
+KitFrame HeroPicture(int hero) {
+  KitFrame f(112, 80);
+  DrawHeroPortrait(f, 0, 0, 112, 80, hero);
+  return f;
+}
+
+KitFrame NewGameLabel() {
+  KitFrame f(200, 48);
+  KitPanel(f, 0, 4, 200, 40, kRampOrange, 6, 12, 3);
+  DrawKitTextCentred(f, "NEW GAME", 100, 24, TextStyle{16, kRampYellow, 10, 15, kBlack});
+  DrawKitTextCentred(f, "ここから新しく始めます", 100, 40, TextStyle{12, kRampGrey, 10, 15, kBlack});
+  return f;
+}
+
+KitFrame HelpBar() {
+  KitFrame f(640, 40);
+  KitPanel(f, 0, 0, 640, 40, kRampSteel, 2, 5, 1);
+  DrawKitTextCentred(f, "クリック・1～3・F1～F3：データを選ぶ　　右クリック：データを消す", 320, 26,
+                     TextStyle{15, kRampGrey, 9, 15, kBlack});
+  return f;
+}
+
+}  // namespace
+
+std::vector<u8> MakeSaveSlotSheet() {
+  KitPicture picture;
+  picture.frames = {Background(), SlotButton(), HeroPicture(0), HeroPicture(1), NewGameLabel(), HelpBar()};
+  picture.palettes.push_back(GamePalette());
+  return EncodeK12(picture);
+}
