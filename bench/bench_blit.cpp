@@ -94,4 +94,23 @@ void BM_BlitPlainCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_BlitPlainCopy);
 
+// The remapped blit's baseline: one table lookup per byte over the same number of bytes.
+void BM_BlitTableLookupLoop(benchmark::State& state) {
+  std::vector<u8> source(kW * kH);
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<u8>(16 + i % 224);
+  std::vector<u8> screen(kW * kH, 0);
+  u8 table[256];
+  for (int i = 0; i < 256; ++i) table[i] = static_cast<u8>(i / 2);
+  for (auto _ : state) {
+    const u8* t = table;
+    const u8* from = source.data();
+    u8* to = screen.data();
+    benchmark::DoNotOptimize(t);
+    for (std::size_t i = 0; i < source.size(); ++i) to[i] = t[from[i]];
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kW * kH);
+}
+BENCHMARK(BM_BlitTableLookupLoop);
+
 }  // namespace

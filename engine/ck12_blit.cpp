@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define KESTREL_VBMI_REMAP 1
+#endif
+
 #include "engine/ck12.h"
 #include "engine/le_bytes.h"
 
 namespace {
 
 // Calls put(destination, source pixels, count, frame column, frame row) for every visible part of
-// a run. rowShifts (may be null) moves row i of the row records right by rowShifts[i] pixels.
+// a run. rowShifts (may be null) moves row i of the row records right by rowShifts[i] pixels. Rows
+// that lie wholly inside the clip's columns take a loop without the column clamps.
 template <class Put>
 void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y,
                  i32 frame, const i16* rowShifts, Put put) {
@@ -39,14 +45,28 @@ void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc
     const i32 left = clip.x > rowX ? clip.x - rowX : 0;
     const i32 right = std::min(clip.x + clip.width - rowX, width);
     if (left >= right) continue;
+    const i32 row = f.top + i;
+    u8* const origin = line + rowX;
     i32 pos = ReadLe16(data);
     data += 2;
+    if (left == 0 && right == width) {
+      while (pos < width) {
+        const i32 count = ReadLe16(data);
+        put(origin + pos, data + 2, count, pos, row);
+        pos += count;
+        data += 2 + count;
+        if (pos >= width) break;
+        pos += ReadLe16(data);
+        data += 2;
+      }
+      continue;
+    }
     while (pos < right) {
       const i32 count = ReadLe16(data);
       const u8* pixels = data + 2;
       const i32 from = std::max(pos, left);
       const i32 to = std::min(pos + count, right);
-      if (from < to) put(line + rowX + from, pixels + (from - pos), to - from, from, f.top + i);
+      if (from < to) put(origin + from, pixels + (from - pos), to - from, from, row);
       pos += count;
       data = pixels + count;
       if (pos >= right) break;
@@ -56,13 +76,118 @@ void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc
   }
 }
 
-void CopyRun(u8* to, const u8* from, i32 n, i32, i32) { std::memcpy(to, from, static_cast<std::size_t>(n)); }
+// Forced inline: the blit loops call them for every few pixels.
+#if defined(__GNUC__)
+#define KESTREL_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define KESTREL_ALWAYS_INLINE inline
+#endif
+
+template <class T>
+KESTREL_ALWAYS_INLINE T Load(const u8* p) {
+  T v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+template <class T>
+KESTREL_ALWAYS_INLINE void Store(u8* p, T v) {
+  std::memcpy(p, &v, sizeof v);
+}
+
+// A short run copied with a few wide moves; the moves at both ends may overlap inside the run.
+struct Block16 {
+  u8 bytes[16];
+};
+KESTREL_ALWAYS_INLINE void CopyBytes(u8* to, const u8* from, i32 n) {
+  if (n >= 16) {
+    if (n <= 64) {
+      // Four moves at 0, min(16, n - 16), min(32, n - 16) and n - 16 cover every length up to 64
+      // without a branch on the length.
+      const i32 o1 = std::min(16, n - 16), o2 = std::min(32, n - 16), o3 = n - 16;
+      const Block16 a = Load<Block16>(from), b = Load<Block16>(from + o1);
+      const Block16 c = Load<Block16>(from + o2), d = Load<Block16>(from + o3);
+      Store(to, a);
+      Store(to + o1, b);
+      Store(to + o2, c);
+      Store(to + o3, d);
+      return;
+    }
+    const Block16 last = Load<Block16>(from + n - 16);
+    for (i32 k = 0; k < n - 16; k += 16) Store(to + k, Load<Block16>(from + k));
+    Store(to + n - 16, last);
+  } else if (n >= 8) {
+    Store(to, Load<u64>(from));
+    Store(to + n - 8, Load<u64>(from + n - 8));
+  } else if (n >= 4) {
+    Store(to, Load<u32>(from));
+    Store(to + n - 4, Load<u32>(from + n - 4));
+  } else {
+    for (i32 k = 0; k < n; ++k) to[k] = from[k];
+  }
+}
+
+// A function object, so that the walk inlines the copy instead of calling through a pointer.
+struct CopyRun {
+  void operator()(u8* to, const u8* from, i32 n, i32, i32) const { CopyBytes(to, from, n); }
+};
+
+#if KESTREL_VBMI_REMAP
+// With the byte-permute instructions the whole 256-byte table sits in four registers and 64 pixels
+// are looked up at a time: two permutes pick from the low and the high half of the table, and the
+// pixel's top bit chooses between them. The last part of a run goes through masked moves, which
+// touch no byte outside the run.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) void RemapBytesWide(u8* out, const u8* in, i32 n,
+                                                                           const u8* table) {
+  const __m512i t0 = _mm512_loadu_si512(table), t1 = _mm512_loadu_si512(table + 64);
+  const __m512i t2 = _mm512_loadu_si512(table + 128), t3 = _mm512_loadu_si512(table + 192);
+  i32 k = 0;
+  for (; k + 64 <= n; k += 64) {
+    const __m512i index = _mm512_loadu_si512(in + k);
+    const __m512i low = _mm512_permutex2var_epi8(t0, index, t1);
+    const __m512i high = _mm512_permutex2var_epi8(t2, index, t3);
+    _mm512_storeu_si512(out + k, _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), low, high));
+  }
+  if (k < n) {
+    const __mmask64 part = (static_cast<u64>(1) << (n - k)) - 1;
+    const __m512i index = _mm512_maskz_loadu_epi8(part, in + k);
+    const __m512i low = _mm512_permutex2var_epi8(t0, index, t1);
+    const __m512i high = _mm512_permutex2var_epi8(t2, index, t3);
+    _mm512_mask_storeu_epi8(out + k, part, _mm512_mask_blend_epi8(_mm512_movepi8_mask(index), low, high));
+  }
+}
+
+const bool g_wideRemap = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                         __builtin_cpu_supports("avx512vbmi");
+#endif
+
+// out[k] = table[in[k]], eight bytes at a time: the eight lookups gather into one word, so no store
+// can make the compiler read the table pointer or the source again. Runs of 16 pixels or more take
+// the wide lookup where the processor has it.
+KESTREL_ALWAYS_INLINE void RemapBytes(u8* out, const u8* in, i32 n, const u8* table) {
+#if KESTREL_VBMI_REMAP
+  if (n >= 16 && g_wideRemap) {
+    RemapBytesWide(out, in, n, table);
+    return;
+  }
+#endif
+  i32 k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const u64 s = Load<u64>(in + k);
+    u64 v = 0;
+    for (int b = 0; b < 8; ++b) v |= static_cast<u64>(table[(s >> (8 * b)) & 0xFF]) << (8 * b);
+    Store(out + k, v);
+  }
+  for (; k < n; ++k) out[k] = table[in[k]];
+}
 
 struct RemapRun {
   const u8* table;
-  void operator()(u8* to, const u8* from, i32 n, i32, i32) const {
-    for (i32 k = 0; k < n; ++k) to[k] = table[from[k]];
-  }
+  void operator()(u8* to, const u8* from, i32 n, i32, i32) const { RemapBytes(to, from, n, table); }
+};
+
+struct RemapUnderRun {
+  const u8* table;
+  void operator()(u8* to, const u8*, i32 n, i32, i32) const { RemapBytes(to, to, n, table); }
 };
 
 }  // namespace
@@ -71,11 +196,11 @@ void CK12::Draw(const SurfaceDesc& target, i32 x, i32 y, i32 frame) const {
   K12Frame f;
   if (!GetFrame(frame, &f)) return;
   const SurfaceDesc whole{nullptr, x, y, f.width, f.height, 0};
-  WalkClipped(*this, target, whole, x, y, frame, nullptr, CopyRun);
+  WalkClipped(*this, target, whole, x, y, frame, nullptr, CopyRun{});
 }
 
 void CK12::DrawClipped(const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y, i32 frame) const {
-  WalkClipped(*this, target, clip, x, y, frame, nullptr, CopyRun);
+  WalkClipped(*this, target, clip, x, y, frame, nullptr, CopyRun{});
 }
 
 void CK12::DrawRemapped(const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y, i32 frame,
@@ -102,7 +227,5 @@ void CK12::DrawWave(const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i
 void CK12::RemapUnder(const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y, i32 frame,
                       const u8* table) const {
   if (!table) return;
-  WalkClipped(*this, target, clip, x, y, frame, nullptr, [table](u8* to, const u8*, i32 n, i32, i32) {
-    for (i32 k = 0; k < n; ++k) to[k] = table[to[k]];
-  });
+  WalkClipped(*this, target, clip, x, y, frame, nullptr, RemapUnderRun{table});
 }

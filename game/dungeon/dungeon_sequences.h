@@ -1,6 +1,6 @@
-// The full-screen, blocking sequences that the simulation starts: the stage clear, the hero's fall,
-// the gate question and leaving the floor, and the boss fight's title card and fade-in. They draw and
-// wait with their own frame loops; the dungeon screen and scene own them.
+// The full-screen, blocking sequences of a floor: the stage clear, the hero's fall, the gate question
+// and leaving the floor, the boss fight's title card and fade-in, the full-screen pictures and the
+// dungeon ending. They draw and wait with their own frame loops.
 #pragma once
 
 #include "engine/types.h"
@@ -18,3 +18,9 @@ int PlayGateLeaving(int afterClear);
 int PlayBossFightOpening(int titleDungeon);
 // The rebuilt floor fades in; 0 or -1.
 int PlayBossFightFadeIn();
+// A scene picture faded in, shown for ms (or until a key) and faded out; 0 or -1.
+int ShowPicture(int picture, u32 ms);
+// Fade callback: the picture of g_pictureIndex; 0.
+i32 DrawFullScreenPicture(i32 step);
+// The three closing pictures after the dungeon's last floor, then leaving the scene; 0 or -1.
+int PlayDungeonEnding(int dungeon);

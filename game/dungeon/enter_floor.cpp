@@ -31,7 +31,7 @@ void ResetFloorState(int dungeon, int floor) {
   if (s.minimapMode == 0) s.minimapMode = 2;
   s.dungeon = static_cast<u8>(dungeon);
   s.floor = static_cast<u16>(floor);
-  g_mapViewClip = SurfaceDesc{g_screen.bits, 0, 0, 640, 382, 0};
+  g_mapViewClip = SurfaceDesc{g_screen.bits, 0, 0, 640, 382, -1};  // no colour key
   BuildLightMasks();
   ResetSoundCues();
 }

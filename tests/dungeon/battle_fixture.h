@@ -9,7 +9,9 @@
 #include "game/dungeon/map_probes.h"
 #include "game/dungeon/sound_cues.h"
 #include "game/state/unit_stats.h"
+#include "platform/fake/fake_platform.h"
 #include "tests/dungeon/dungeon_fixture.h"
+#include "tests/shell/fake_screen.h"
 
 class BattleTest : public DungeonTest {
  protected:
@@ -26,6 +28,10 @@ class BattleTest : public DungeonTest {
     Place(kHeroUnit, 60, 60);
     ResetSoundCues();
   }
+
+  // A fallen hero plays its sequence: it waits on the fake clock and draws into a fake screen.
+  plat::FakePlatform platform;
+  FakeScreen screen{platform};
 
   // Puts a unit on its cell at (x, y).
   static void Place(int index, int x, int y) {

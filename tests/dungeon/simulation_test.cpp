@@ -1,15 +1,21 @@
 // The per-tick update, the simulation step, the gate and the boss fight.
 #include "game/dungeon/simulation.h"
 
+#include "engine/buttons.h"
+#include "engine/ck12.h"
 #include "engine/input.h"
+#include "engine/message_window.h"
 #include "engine/task_list.h"
 #include "engine/window_main.h"
+#include "game/base/base_scene.h"
 #include "game/dungeon/combat.h"
 #include "game/dungeon/floor_life_cycle.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/formation.h"
 #include "game/dungeon/monster_spawn.h"
+#include "platform/keys.h"
 #include "tests/dungeon/battle_fixture.h"
+#include "tests/engine/k12_builder.h"
 #include "tools/ktool/sim_company.h"
 
 namespace {
@@ -167,7 +173,9 @@ TEST_F(SimulationTest, TheHerosFallEndsTheTick) {
   later.action = ACTION_STEP + 1;
   later.frame = 2;
   EXPECT_EQ(StepSimulation(0, 0), 1);
-  EXPECT_EQ(hero.state, UNIT_DOWN);
+  EXPECT_EQ(hero.hp, 0);
+  EXPECT_EQ(hero.state, UNIT_ESCAPED) << "the returned-player sequence takes the fallen hero off the floor";
+  EXPECT_EQ(g_sceneHandover.outcome, 2);
   EXPECT_EQ(later.frame, 2);  // units after the blow are not updated this tick
 }
 
@@ -246,11 +254,31 @@ TEST_F(SimulationTest, TheBossFightRebuildsTheFloorAndHeals) {
 }
 
 TEST_F(SimulationTest, TheGate) {
-  // Answered No (the question's stand-in), the player stays.
+  // The question's pictures: the window with its two buttons, and three messages.
+  const TestFrame window{40, 20, std::vector<int>(800, 30), 0}, button{16, 32, std::vector<int>(512, 31), 0};
+  for (auto [image, frames] : {std::pair{&g_mboxImage, std::vector<TestFrame>{window, button, button}},
+                               std::pair{&g_mboxTImage, std::vector<TestFrame>{window, window, window}}}) {
+    const std::vector<u8> bytes = BuildK12(frames);
+    ASSERT_EQ(image->Load(MallocCopy(bytes), static_cast<u32>(bytes.size())), 0);
+  }
+  int key = plat::kKeyEsc;
+  platform.onPresent = [&] {
+    if (g_curButtons == &g_messageButtons) platform.Press(key);
+  };
+  // Answered No, the player stays.
   EXPECT_EQ(LeaveByGate(1, 0), 0);
+  EXPECT_EQ(g_tasks.pendingRequests(), 0u);
+  // Answered Yes outside the cave, the floor is left.
+  g_dungeonState.dungeon = 0;
+  key = plat::kKeyEnter;
+  EXPECT_EQ(LeaveByGate(1, 0), 1);
+  EXPECT_EQ(g_sceneHandover.entryCode, ENTRY_FROM_BATTLE);
   g_progress.rankingBattle = 1;
+  platform.onPresent = nullptr;
   EXPECT_EQ(LeaveByGate(0, 1), 1);  // a ranking battle asks nothing
   g_progress.rankingBattle = 0;
+  g_mboxImage.Release();
+  g_mboxTImage.Release();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "tools/datakit/base_pictures.h"
 #include "tools/datakit/cursor_pictures.h"
+#include "tools/datakit/dungeon_effects.h"
+#include "tools/datakit/dungeon_hud.h"
+#include "tools/datakit/dungeon_kit_entries.h"
 #include "tools/datakit/font_sheets.h"
 #include "tools/datakit/palette.h"
 #include "tools/datakit/save_slot_pictures.h"
@@ -17,7 +20,7 @@ const std::vector<KitArchive> kKitArchives = {
     {"DATA4.QZ7", "Data4"},
 };
 
-const std::vector<KitEntry> kKitEntries = {
+const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     // data2.qz7: dungeon tiles and sprites, data version.
     {"data2.qz7", "Data2\\ver.txt", false, MakeVersionText},
     // data3.qz7: scene pictures, fonts, data version.
@@ -58,9 +61,9 @@ const std::vector<KitEntry> kKitEntries = {
     {"data3.qz7", "Data3\\DG_falf.k12", true, MakeLatinFont},
     {"data3.qz7", "Data3\\DG_mbox.k12", true, MakeMbox<kRampSteel>},
     {"data3.qz7", "Data3\\DG_mboxT.k12", true, MakeMboxT<kBankDungeon>},
-    {"data3.qz7", "Data3\\DG.k12", true, MakePlaceholder<kSheetDungeon>},
-    {"data3.qz7", "Data3\\effect.k12", true, MakePlaceholder<kSheetEffect>},
-    {"data3.qz7", "Data3\\DG_text.k12", true, MakePlaceholder<kSheetDungeonText>},
+    {"data3.qz7", "Data3\\DG.k12", true, MakeDungeonSheet},
+    {"data3.qz7", "Data3\\effect.k12", true, MakeEffectSheet},
+    {"data3.qz7", "Data3\\DG_text.k12", true, MakeDungeonHelpIcons},
     // data.qz7: the 43 sound effects (effect 7 only as .ogg).
     {"data.qz7", "Data\\se00.wav", false, MakeEffect<0>},
     {"data.qz7", "Data\\se01.wav", false, MakeEffect<1>},
@@ -141,9 +144,9 @@ const std::vector<KitEntry> kKitEntries = {
     {"data.qz7", "Data\\DG_falf.k12", true, MakeLatinFont},
     {"data.qz7", "Data\\DG_mbox.k12", true, MakeMbox<kRampSteel>},
     {"data.qz7", "Data\\DG_mboxT.k12", true, MakeMboxT<kBankDungeon>},
-    {"data.qz7", "Data\\DG.k12", true, MakePlaceholder<kSheetDungeon>},
-    {"data.qz7", "Data\\effect.k12", true, MakePlaceholder<kSheetEffect>},
-    {"data.qz7", "Data\\DG_text.k12", true, MakePlaceholder<kSheetDungeonText>},
+    {"data.qz7", "Data\\DG.k12", true, MakeDungeonSheet},
+    {"data.qz7", "Data\\effect.k12", true, MakeEffectSheet},
+    {"data.qz7", "Data\\DG_text.k12", true, MakeDungeonHelpIcons},
     // DATA4.QZ7: the 18 music tracks.
     {"DATA4.QZ7", "Data4\\title.ogg", false, MakeMusic<0>},
     {"DATA4.QZ7", "Data4\\story.ogg", false, MakeMusic<1>},
@@ -163,4 +166,4 @@ const std::vector<KitEntry> kKitEntries = {
     {"DATA4.QZ7", "Data4\\arena_ex.ogg", false, MakeMusic<15>},
     {"DATA4.QZ7", "Data4\\boss.ogg", false, MakeMusic<16>},
     {"DATA4.QZ7", "Data4\\ending.ogg", false, MakeMusic<17>},
-};
+});

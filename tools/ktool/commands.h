@@ -40,6 +40,10 @@ int GenerateFloorMap(const Args& args);
 
 // Simulation: floors played tick by tick without input.
 int SimulateFloors(const Args& args);
+// The dungeon screen: one frame of a played floor, drawn with the data's pictures, as PNG.
+int RenderDungeonFrame(const Args& args);
+// A 640 x 480 screen in memory for the game's drawing (the tool has no window).
+void AttachToolScreen();
 
 // The value of a numeric option in low..high; a usage error otherwise.
 long ParseNumber(const std::string& option, const std::string& text, long low, long high);

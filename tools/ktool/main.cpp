@@ -23,13 +23,16 @@ const Command kCommands[] = {
     {"save new", "DIR --hero 0|1 --name NAME --slot 1|2|3", 7, NewSave},
     {"floor", "--dungeon D --floor F [--seed S] [--arena RIVAL] --out FILE [--png OUT.png]", -1, GenerateFloorMap},
     {"sim", "--dungeon D --floor F [--seed S] --ticks N [--team K] [--check]", -1, SimulateFloors},
+    {"frame", "--data DIR --dungeon D --floor F [--seed S] [--team K] [--ticks N] [--minimap M] --out OUT.png", -1,
+     RenderDungeonFrame},
 };
 
-// Message boxes of the engine go to standard error.
+// Message boxes of the engine go to standard error. The clock is virtual: only sleeping advances it,
+// so the game's timed waits and fades run through at once.
 class ConsoleBackend : public plat::Backend {
  public:
-  std::uint32_t NowMs() override { return 0; }
-  void SleepMs(std::uint32_t) override {}
+  std::uint32_t NowMs() override { return now_; }
+  void SleepMs(std::uint32_t ms) override { now_ += ms; }
   void PumpSystemEvents() override {}
   void WaitSystemEvent(int) override {}
   bool CreateGameWindow(const plat::WindowSpec&) override { return false; }
@@ -46,6 +49,9 @@ class ConsoleBackend : public plat::Backend {
     std::fprintf(stderr, "ktool: %s\n", text.c_str());
     return plat::BoxAnswer::Ok;
   }
+
+ private:
+  std::uint32_t now_ = 0;
 };
 
 int Usage() {

@@ -147,6 +147,7 @@ u64 HashRecords() {
 
 int SimulateFloors(const Args& args) {
   const SimOptions o = ParseOptions(args);
+  AttachToolScreen();  // the hero's fall draws its frames
   const int dungeon = static_cast<int>(*o.dungeon);
   const int floor = static_cast<int>(*o.floor);
   u32 seed = static_cast<u32>(o.seed);

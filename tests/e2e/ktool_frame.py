@@ -1,0 +1,55 @@
+import os
+import sys
+import tempfile
+import zlib
+import struct
+
+sys.path.insert(0, os.path.dirname(__file__))
+from ktool_harness import check, finish, ktool as run_ktool  # noqa: E402
+
+BIN = os.environ["KESTREL_BIN"]
+
+
+def ktool(*args):
+    return run_ktool("frame", "--data", BIN, *args)
+
+
+def pixels(path):
+    """The RGBA rows of an 8-bit RGBA PNG with one IDAT chunk and filter 0 rows."""
+    data = open(path, "rb").read()
+    pos, idat, width, height = 8, b"", 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height = struct.unpack(">II", body[:8])
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * 4 + 1
+    return width, height, [raw[r * stride + 1:(r + 1) * stride] for r in range(height)]
+
+
+def distinct_colours(rows, top, bottom):
+    seen = set()
+    for row in rows[top:bottom]:
+        for x in range(0, len(row), 16):
+            seen.add(bytes(row[x:x + 3]))
+    return len(seen)
+
+
+with tempfile.TemporaryDirectory() as folder:
+    a, b = os.path.join(folder, "a.png"), os.path.join(folder, "b.png")
+    first = ktool("--dungeon", "3", "--floor", "2", "--seed", "3", "--team", "6", "--ticks", "20", "--out", a)
+    check(first.returncode == 0, "frame failed: %r" % first.stderr)
+    again = ktool("--dungeon", "3", "--floor", "2", "--seed", "3", "--team", "6", "--ticks", "20", "--out", b)
+    check(again.returncode == 0 and open(a, "rb").read() == open(b, "rb").read(), "a second run drew otherwise")
+    width, height, rows = pixels(a)
+    check((width, height) == (640, 480), "size %dx%d" % (width, height))
+    check(distinct_colours(rows, 100, 300) > 8, "the view shows no floor")
+    check(distinct_colours(rows, 386, 480) > 4, "the HUD shows no member slots")
+    missing = ktool("--dungeon", "3", "--floor", "2", "--out", a, "--data")
+    check(missing.returncode == 2, "an option without its value is a usage error")
+
+finish("ktool frame")
