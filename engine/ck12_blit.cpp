@@ -13,50 +13,9 @@
 
 namespace {
 
-// Forced inline: the blit loops call them for every few pixels.
-#if defined(__GNUC__)
-#define KESTREL_ALWAYS_INLINE [[gnu::always_inline]] inline
-#else
-#define KESTREL_ALWAYS_INLINE inline
-#endif
-
-// A row being walked on the fast path: where its runs go, its data at a count word, its column.
-struct RowCursor {
-  u8* origin;
-  const u8* data;
-  i32 pos;
-  i32 row;
-};
-
-// One run of the row; false when the row has no run left.
-template <class Put>
-KESTREL_ALWAYS_INLINE bool StepRun(RowCursor& c, i32 width, Put& put) {
-  const i32 count = ReadLe16(c.data);
-  put(c.origin + c.pos, c.data + 2, count, c.pos, c.row);
-  c.pos += count;
-  c.data += 2 + count;
-  if (c.pos >= width) return false;
-  c.pos += ReadLe16(c.data);
-  c.data += 2;
-  return c.pos < width;
-}
-
-// Two rows walked side by side: each run's place depends on the one before it, so two rows give the
-// processor two chains to follow at once. Rows never share target pixels, so their order is free.
-template <class Put>
-KESTREL_ALWAYS_INLINE void WalkRowPair(RowCursor a, RowCursor b, i32 width, Put& put) {
-  bool moreA = a.pos < width, moreB = b.pos < width;
-  while (moreA && moreB) {
-    moreA = StepRun(a, width, put);
-    moreB = StepRun(b, width, put);
-  }
-  while (moreA) moreA = StepRun(a, width, put);
-  while (moreB) moreB = StepRun(b, width, put);
-}
-
 // Calls put(destination, source pixels, count, frame column, frame row) for every visible part of
 // a run. rowShifts (may be null) moves row i of the row records right by rowShifts[i] pixels. Rows
-// that lie wholly inside the clip's columns take the fast path, two at a time.
+// that lie wholly inside the clip's columns take a loop without the column clamps.
 template <class Put>
 void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y,
                  i32 frame, const i16* rowShifts, Put put) {
@@ -77,8 +36,6 @@ void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc
   const i32 end = std::min(rows, clip.y + clip.height - y0);
   const i32 pitch = target.width;
   u8* line = target.bits + static_cast<std::ptrdiff_t>(y0 + first) * pitch;
-  RowCursor pending{};
-  bool hasPending = false;
   for (i32 i = first; i < end; ++i, line += pitch) {
     const u32 length = ReadLe16(record);
     const u8* data = record + 2;
@@ -93,13 +50,14 @@ void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc
     i32 pos = ReadLe16(data);
     data += 2;
     if (left == 0 && right == width) {
-      const RowCursor cursor{origin, data, pos, row};
-      if (hasPending) {
-        WalkRowPair(pending, cursor, width, put);
-        hasPending = false;
-      } else {
-        pending = cursor;
-        hasPending = true;
+      while (pos < width) {
+        const i32 count = ReadLe16(data);
+        put(origin + pos, data + 2, count, pos, row);
+        pos += count;
+        data += 2 + count;
+        if (pos >= width) break;
+        pos += ReadLe16(data);
+        data += 2;
       }
       continue;
     }
@@ -116,11 +74,14 @@ void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc
       data += 2;
     }
   }
-  if (hasPending) {
-    while (pending.pos < width && StepRun(pending, width, put)) {
-    }
-  }
 }
+
+// Forced inline: the blit loops call them for every few pixels.
+#if defined(__GNUC__)
+#define KESTREL_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define KESTREL_ALWAYS_INLINE inline
+#endif
 
 template <class T>
 KESTREL_ALWAYS_INLINE T Load(const u8* p) {

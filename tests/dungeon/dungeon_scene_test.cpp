@@ -20,6 +20,8 @@
 #include "engine/window_main.h"
 #include "game/base/base_scene.h"
 #include "game/base/ending_scene.h"
+#include "game/base/scene_loading.h"
+#include "game/dungeon/dungeon_sequences.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/floor_tables.h"
 #include "platform/fake/audio_fake.h"
@@ -145,6 +147,46 @@ TEST_F(DungeonSceneTest, TheFirstVisitOnTurnOneShowsTheHelpOnce) {
   g_sceneHandover.floor = 1;
   ASSERT_EQ(EnterDungeonScene(0), 1);
   EXPECT_EQ(g_dungeonHelpShown, 1);
+}
+
+TEST_F(DungeonSceneTest, TheStageClearEndsWithTheGateQuestion) {
+  ASSERT_EQ(LoadDungeonImages(0), 0);
+  g_dungeonState.dungeon = 0;
+  g_dungeonState.floor = 3;
+  g_dungeonState.viewFlags = VIEW_STAGE_CLEARING;
+  g_areaProgress[0].deepestOpened = 3;
+  g_areaProgress[0].clears[3] = 65535;
+  for (i32 n = 0; n < 66; ++n) EXPECT_EQ(PlayStageClearSequence(n), 0);
+  // Answered No: the player stays, and the dungeon button now leaves the floor.
+  platform.onPresent = [this] {
+    if (g_curButtons == &g_messageButtons) platform.Press(plat::kKeyEsc);
+  };
+  EXPECT_EQ(PlayStageClearSequence(66), 1);
+  EXPECT_EQ(g_dungeonState.viewFlags, VIEW_STAGE_CLEARED);
+  EXPECT_EQ(g_areaProgress[0].clears[3], 65535) << "the clear count saturates";
+  EXPECT_EQ(g_areaProgress[0].deepestOpened, 4);
+  ASSERT_NE(g_buttons.Find(28), nullptr);
+  EXPECT_EQ(g_buttons.Find(28)->state, kButtonNormal);
+}
+
+TEST_F(DungeonSceneTest, ClearingTheCavesLastFloorFirstPlaysTheEnding) {
+  ASSERT_EQ(LoadDungeonImages(0), 0);
+  g_dungeonState.dungeon = kCaveDungeon;
+  g_dungeonState.floor = g_lastFloor[kCaveDungeon];
+  g_dungeonState.viewFlags = VIEW_STAGE_CLEARING;
+  g_progress.flags = 0;
+  g_progress.areaState[kCaveDungeon] = 1;
+  TaskPayload tick;
+  tick.id = kTaskSceneInput;
+  tick.callback = TASK_FN(TickDungeonScene);
+  tick.priority = kPrioritySceneInput;
+  g_tasks.QueueAdd(tick);
+  ASSERT_EQ(TaskAt(kTaskSceneInput), &TickDungeonScene);
+  EXPECT_EQ(PlayStageClearSequence(66), 1);
+  EXPECT_NE(g_progress.flags & PF_GAME_CLEARED, 0u);
+  EXPECT_EQ(g_progress.areaState[kCaveDungeon], 2);
+  EXPECT_EQ(TaskAt(kTaskSceneDraw), &EnterEndingScene);
+  EXPECT_EQ(TaskAt(kTaskSceneInput), nullptr) << "no later tick can ask at the gate";
 }
 
 struct LeaveCase {

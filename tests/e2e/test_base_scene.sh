@@ -19,8 +19,8 @@ run_game kestrel2x "$dir" "dialog 103 press 1
 wait task HandleTitleInput 3000
 press enter
 wait task HandleSaveSlotInput 3000
-answer ok
 click 120 100
+answer ok
 wait task HandleBaseSceneInput 8000
 wait frames 5
 screenshot $WORK/phase1.bmp
