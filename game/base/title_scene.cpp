@@ -14,6 +14,7 @@
 #include "game/base/save_slot_scene.h"
 #include "game/base/scene_loading.h"
 #include "game/base/scene_services.h"
+#include "game/base/scene_tasks.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ constexpr u32 kLogoFirstWaitFullScreen = 100;
 #endif
 
 bool FullScreenOption() { return (g_options & OPT_FULLSCREEN) != 0; }
-
-int QueueTask(i32 id, TaskFn callback, i32 priority) {
-  TaskPayload task;
-  task.id = id;
-  task.callback = callback;
-  task.priority = priority;
-  return g_tasks.QueueAdd(task);
-}
 
 }  // namespace
 
@@ -87,7 +80,7 @@ i32 EnterTitleScene(i32) {
     return -1;
   }
   if (!g_tasks.FindById(kTaskCursor) &&
-      QueueTask(kTaskCursor, TASK_FN(DrawMouseCursor), kPriorityCursor) == -1) {
+      QueueSceneTask(kTaskCursor, TASK_FN(DrawMouseCursor), kPriorityCursor) == -1) {
     return -1;
   }
   g_tasks.Resume(kTaskCursor);
@@ -95,8 +88,8 @@ i32 EnterTitleScene(i32) {
   g_buttons.SetState(kStartButton, kButtonNormal);
   g_buttons.SetState(kQuitButton, kButtonNormal);
 
-  if (QueueTask(kTaskSceneDraw, TASK_FN(DrawTitleScene), kPrioritySceneDraw) == -1 ||
-      QueueTask(kTaskSceneInput, TASK_FN(HandleTitleInput), kPrioritySceneInput) == -1) {
+  if (QueueSceneTask(kTaskSceneDraw, TASK_FN(DrawTitleScene), kPrioritySceneDraw) == -1 ||
+      QueueSceneTask(kTaskSceneInput, TASK_FN(HandleTitleInput), kPrioritySceneInput) == -1) {
     return -1;
   }
   return 1;
@@ -135,6 +128,6 @@ i32 HandleTitleInput(i32) {
   if (MeltToColour(0, 16) == -1) return -1;
   g_buttons.Clear();
   ResetInput();
-  if (QueueTask(kTaskSceneDraw, TASK_FN(EnterSaveSlotScene), kPrioritySceneDraw) == -1) return -1;
+  if (QueueSceneTask(kTaskSceneDraw, TASK_FN(EnterSaveSlotScene), kPrioritySceneDraw) == -1) return -1;
   return 1;
 }

@@ -58,14 +58,14 @@ class BaseTest : public ::testing::Test {
   void SetUp() override {
     g_programFolder = folder.path().string() + "/";
     WriteBytes(folder.path() / "data3.qz7",
-               ArchiveBytes(BuildTestArchive({{"Data3\\mati_curs.k12", PlainPicture(1, 8, 8), 1},
-                                              {"Data3\\mati_fnum.k12", PlainPicture(52, 9, 14), 1},
-                                              {"Data3\\mati_falf.k12", PlainPicture(68, 18, 20), 1},
-                                              {"Data3\\mati_fkana.k12", PlainPicture(87, 18, 16), 1},
-                                              {"Data3\\mati_mbox.k12", PlainPicture(3, 96, 112), 1},
-                                              {"Data3\\mati_mboxT.k12", PlainPicture(27, 40, 20), 1},
+               ArchiveBytes(BuildTestArchive({{"Data3\\mati_curs.k12", PlainK12(1, 8, 8), 1},
+                                              {"Data3\\mati_fnum.k12", PlainK12(52, 9, 14), 1},
+                                              {"Data3\\mati_falf.k12", PlainK12(68, 18, 20), 1},
+                                              {"Data3\\mati_fkana.k12", PlainK12(87, 18, 16), 1},
+                                              {"Data3\\mati_mbox.k12", PlainK12(3, 96, 112), 1},
+                                              {"Data3\\mati_mboxT.k12", PlainK12(27, 40, 20), 1},
                                               {"Data3\\mati.k12", BaseSheet(), 1},
-                                              {"Data3\\mati_help.k12", PlainPicture(4, 640, 48), 1}})));
+                                              {"Data3\\mati_help.k12", PlainK12(4, 640, 48), 1}})));
     ASSERT_EQ(LoadBaseImages(), 0);
     ShutdownSound();
     InitDirectSound();

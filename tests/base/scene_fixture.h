@@ -22,30 +22,22 @@
 #include "platform/fake/audio_fake.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/engine/archive_builder.h"
+#include "tests/engine/k12_builder.h"
 #include "tests/shell/fake_screen.h"
-
-inline std::string PlainPicture(int frames, int width, int height) {
-  std::vector<TestFrame> list;
-  for (int i = 0; i < frames; ++i) {
-    list.push_back(TestFrame{width, height, std::vector<int>(static_cast<std::size_t>(width * height), 30 + i), 0});
-  }
-  const std::vector<u8> bytes = BuildK12(list);
-  return std::string(bytes.begin(), bytes.end());
-}
 
 class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_programFolder = folder.path().string() + "/";
     std::vector<TestEntry> entries;
-    for (const char* name : {"sel_file_curs", "select_curs"}) entries.push_back({Path(name), PlainPicture(3, 8, 8), 1});
+    for (const char* name : {"sel_file_curs", "select_curs"}) entries.push_back({Path(name), PlainK12(3, 8, 8), 1});
     for (const char* name : {"sel_file_fkana", "select_fkana", "select_falf"}) {
-      entries.push_back({Path(name), PlainPicture(87, 8, 8), 1});
+      entries.push_back({Path(name), PlainK12(87, 8, 8), 1});
     }
-    for (const char* name : {"sel_file_mbox", "select_mbox"}) entries.push_back({Path(name), PlainPicture(3, 96, 112), 1});
-    for (const char* name : {"sel_file_mboxT", "select_mboxT"}) entries.push_back({Path(name), PlainPicture(3, 96, 40), 1});
-    entries.push_back({Path("sel_file"), PlainPicture(6, 24, 96), 1});
-    entries.push_back({Path("select"), PlainPicture(26, 24, 96), 1});
+    for (const char* name : {"sel_file_mbox", "select_mbox"}) entries.push_back({Path(name), PlainK12(3, 96, 112), 1});
+    for (const char* name : {"sel_file_mboxT", "select_mboxT"}) entries.push_back({Path(name), PlainK12(3, 96, 40), 1});
+    entries.push_back({Path("sel_file"), PlainK12(6, 24, 96), 1});
+    entries.push_back({Path("select"), PlainK12(26, 24, 96), 1});
     WriteBytes(folder.path() / "data3.qz7", ArchiveBytes(BuildTestArchive(entries)));
     ShutdownSound();
     InitDirectSound();

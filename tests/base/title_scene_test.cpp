@@ -24,23 +24,14 @@
 
 namespace {
 
-std::string Picture(int frames, int width, int height) {
-  std::vector<TestFrame> list;
-  for (int i = 0; i < frames; ++i) {
-    list.push_back(TestFrame{width, height, std::vector<int>(static_cast<std::size_t>(width * height), 30 + i), 0});
-  }
-  const std::vector<u8> bytes = BuildK12(list);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 class TitleSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_programFolder = folder.path().string() + "/";
     WriteBytes(folder.path() / "data3.qz7",
-               ArchiveBytes(BuildTestArchive({{"Data3\\logo.k12", Picture(1, 100, 50), 1},
-                                              {"Data3\\title_curs.k12", Picture(3, 8, 8), 1},
-                                              {"Data3\\title.k12", Picture(3, 136, 144), 1}})));
+               ArchiveBytes(BuildTestArchive({{"Data3\\logo.k12", PlainK12(1, 100, 50), 1},
+                                              {"Data3\\title_curs.k12", PlainK12(3, 8, 8), 1},
+                                              {"Data3\\title.k12", PlainK12(3, 136, 144), 1}})));
     ShutdownSound();
     InitDirectSound();
     g_tasks.RemoveAll();

@@ -55,3 +55,17 @@ expect_log() {
 expect_no_log() {
   if grep -qF -- "$1" "$WORK/log"; then fail "log unexpectedly has: $1"; fi
 }
+
+# Screenshots (8-bit 640x480 bitmaps, rows stored bottom-up) and the save index.
+# shot_pixel FILE X Y: the colour index of a pixel.
+shot_pixel() {
+  od -An -tu1 -j $((1078 + (479 - $3) * 640 + $2)) -N1 "$1" | tr -d ' '
+}
+# shot_colours FILE: how many palette indices the picture uses.
+shot_colours() {
+  tail -c 307200 "$1" | od -An -tu1 -v | tr -s ' ' '\n' | grep -v '^$' | sort -u | wc -l
+}
+# index_hero DIR SLOT: the hero-choice byte of the slot's entry in DIR's save index (0 = empty).
+index_hero() {
+  od -An -tu1 -j $((28 * $2 + 17)) -N1 "$1/k_index.dat" | tr -d ' '
+}

@@ -6,20 +6,10 @@ source "$(dirname "$0")/lib.sh"
 : "${KESTREL_TOOLS:?the folder of the built tools}"
 KTOOL="$KESTREL_TOOLS/ktool"
 
-# colours FILE: how many palette indices an 8-bit 640x480 screenshot uses.
-colours() {
-  tail -c 307200 "$1" | od -An -tu1 -v | tr -s ' ' '\n' | grep -v '^$' | sort -u | wc -l
-}
-
-# index_hero DIR SLOT: the hero-choice byte of the slot's entry in the save index (0 = empty).
-index_hero() {
-  od -An -tu1 -j $((28 * $2 + 17)) -N1 "$1/k_index.dat" | tr -d ' '
-}
-
 TO_SLOTS="dialog 103 press 1
 wait task HandleTitleInput 2000
+click 300 300
 answer no
-press enter
 wait task HandleSaveSlotInput 2000"
 
 # The new game's four tutorial pages, each closed by a key once it has stood for seven frames.
@@ -72,7 +62,7 @@ quit"
   done
   # The screens show their pictures, not a cleared screen.
   for shot in "$WORK/slots.bmp" "$WORK/hero.bmp" "$dir/scr_shot.bmp"; do
-    [ "$(colours "$shot")" -gt 30 ] || fail "$program: $(basename "$shot") shows no picture"
+    [ "$(shot_colours "$shot")" -gt 30 ] || fail "$program: $(basename "$shot") shows no picture"
   done
 done
 

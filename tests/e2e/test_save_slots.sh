@@ -6,20 +6,10 @@ source "$(dirname "$0")/lib.sh"
 : "${KESTREL_TOOLS:?the folder of the built tools}"
 KTOOL="$KESTREL_TOOLS/ktool"
 
-# pixel FILE X Y: the colour index of a pixel of an 8-bit 640x480 screenshot (rows stored bottom-up).
-pixel() {
-  od -An -tu1 -j $((1078 + (479 - $3) * 640 + $2)) -N1 "$1" | tr -d ' '
-}
-
-# index_hero DIR SLOT: the hero-choice byte of the slot's entry in the save index (0 = empty).
-index_hero() {
-  od -An -tu1 -j $((28 * $2 + 17)) -N1 "$1/k_index.dat" | tr -d ' '
-}
-
 TO_SLOTS="dialog 103 press 1
 wait task HandleTitleInput 2000
+click 300 300
 answer no
-press enter
 wait task HandleSaveSlotInput 2000"
 
 # A save made by ktool loads from slot 2 into the base (which shows the tools' instructions); no import
@@ -31,8 +21,8 @@ run_game kestrel2x "$dir" "dialog 103 press 1
 wait task HandleTitleInput 2000
 press enter
 wait task HandleSaveSlotInput 2000
-answer ok
 press f2
+answer ok
 wait task HandleBaseSceneInput 3000
 quit"
 expect_status 0
@@ -56,7 +46,7 @@ quit"
 expect_status 0
 [ "$(index_hero "$dir" 1)" = 0 ] || fail "the deleted slot is still in the index"
 [ -f "$dir/k_save2.dat" ] || fail "deleting removed the save file"
-[ "$(pixel "$WORK/delete.bmp" 121 121)" != "$(pixel "$WORK/before.bmp" 121 121)" ] || fail "no delete question"
+[ "$(shot_pixel "$WORK/delete.bmp" 121 121)" != "$(shot_pixel "$WORK/before.bmp" 121 121)" ] || fail "no delete question"
 
 # The name entry: a seventh kana is refused; a reserved name shows its message and is not taken.
 dir="$WORK/names"
@@ -104,7 +94,23 @@ expect_status 0
 [ "$(grep -c '^sound play 3$' "$WORK/log")" -eq 10 ] || fail "six kana, three more and OK should each sound 3"
 [ "$(grep -c '^sound play 2$' "$WORK/log")" -ge 2 ] || fail "the seventh kana and the last backspace are not refused"
 expect_no_log "EnterBaseScene"
-[ "$(pixel "$WORK/refused.bmp" 121 93)" != "$(pixel "$WORK/typed.bmp" 121 93)" ] || fail "no message for a reserved name"
+[ "$(shot_pixel "$WORK/refused.bmp" 121 93)" != "$(shot_pixel "$WORK/typed.bmp" 121 93)" ] || fail "no message for a reserved name"
+
+# Without saves, Cancel at the import question keeps the title, whose start works again.
+dir="$WORK/cancel"
+make_program_dir "$dir"
+run_game kestrel2x "$dir" "dialog 103 press 1
+wait task HandleTitleInput 2000
+click 300 300
+answer cancel
+wait frames 20
+click 300 300
+answer no
+wait task HandleSaveSlotInput 2000
+quit"
+expect_status 0
+[ "$(grep -c '^msgbox type=0x43' "$WORK/log")" -eq 2 ] || fail "the import question was not asked twice"
+expect_log "task 4 EnterSaveSlotScene"
 
 # Import: game I's index and its slot 2 are copied from the chosen folder.
 one="$WORK/game1"
@@ -113,10 +119,10 @@ dir="$WORK/import"
 make_program_dir "$dir"
 run_game kestrel2x "$dir" "dialog 103 press 1
 wait task HandleTitleInput 2000
+click 300 300
 answer yes
 dialog 1536 text 1152 $one/k_index.dat
 dialog 1536 press 1
-press enter
 wait task HandleSaveSlotInput 2000
 quit"
 expect_status 0

@@ -52,12 +52,13 @@ lit=$(pixel "$WORK/hover.bmp" 256 290)
 colours=$(tail -c 307200 "$WORK/plain.bmp" | od -An -tu1 -v | tr -s ' ' '\n' | grep -v '^$' | sort -u | wc -l)
 [ "$colours" -gt 40 ] || fail "the title picture is not on the screen ($colours colours)"
 
-# Enter, and a click on the start button, go on to the save-slot screen (without saves the title
-# first offers game I's; No goes on).
+# Enter, and a click on the start button, go on to the save-slot screen (saves are there, so no
+# import is offered).
+: > "$dir/k_index.dat"
+: > "$dir/k_save1.dat"
 for start in "press enter" "click 300 300"; do
   run_game kestrel2x "$dir" "dialog 103 press 1
 wait task HandleTitleInput 2000
-answer no
 $start
 wait frames 120
 quit"
@@ -90,7 +91,6 @@ expect_no_log "EnterSaveSlotScene"
 # No sound device: the same title, silent.
 SDL_AUDIODRIVER=no-such-driver run_game kestrel2x "$dir" "dialog 103 press 1
 wait task HandleTitleInput 2000
-answer no
 press enter
 wait frames 120
 quit"

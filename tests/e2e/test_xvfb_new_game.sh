@@ -111,9 +111,8 @@ INSIDE
 STATUS=0
 timeout 200 xvfb-run -a -s "-screen 0 1280x1024x24" bash ${KESTREL_TRACE:+-x} "$WORK/inside.sh" || STATUS=$?
 [ "$STATUS" -eq 0 ] || fail "the new game in the real window failed ($STATUS)"
-colours() { tail -c 307200 "$1" | od -An -tu1 -v | tr -s ' ' '\n' | grep -v '^$' | sort -u | wc -l; }
 for scene in slots hero name; do
-  [ "$(colours "$WORK/real-ref-$scene.bmp")" -gt 30 ] || fail "Ctrl+S at the $scene screen wrote no picture"
+  [ "$(shot_colours "$WORK/real-ref-$scene.bmp")" -gt 30 ] || fail "Ctrl+S at the $scene screen wrote no picture"
 done
 "$KESTREL_TOOLS/ktool" save dump "$dir/k_save1.dat" > "$WORK/dump"
 grep -qxF "hero name ア" "$WORK/dump" || fail "the saved hero is not the typed name: $(cat "$WORK/dump")"

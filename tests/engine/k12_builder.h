@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/types.h"
@@ -94,6 +95,18 @@ inline std::vector<u8> BuildK12(const std::vector<TestFrame>& frames, int palett
 }
 
 // A malloc copy, as the picture loader takes ownership of malloc blocks.
+// The bytes of a picture of plain frames, frame i filled with colour firstColour + i, as an archive
+// entry holds them.
+inline std::string PlainK12(int frames, int width, int height, int firstColour = 30) {
+  std::vector<TestFrame> list;
+  for (int i = 0; i < frames; ++i) {
+    list.push_back(
+        TestFrame{width, height, std::vector<int>(static_cast<std::size_t>(width * height), firstColour + i), 0});
+  }
+  const std::vector<u8> bytes = BuildK12(list);
+  return std::string(bytes.begin(), bytes.end());
+}
+
 inline u8* MallocCopy(const std::vector<u8>& bytes) {
   u8* block = static_cast<u8*>(std::malloc(bytes.size() ? bytes.size() : 1));
   if (!bytes.empty()) std::memcpy(block, bytes.data(), bytes.size());

@@ -429,7 +429,7 @@ bool MakeOwnFrame(int n, KitFrame* out) {
     case 72: f = UnitListTitle("一覧 ― 技能"); return true;
     case 73: f = UnitListTitle("一覧 ― 武器"); return true;
     case 74: f = ListTitle("傭兵雇用", {{148, "能力の合計"}, {304, "技能"}, {462, "雇用費"}}); return true;
-    case 75: f = ListTitle("武器", {{26, "武器の名前と能力"}, {432, "価格"}}); return true;
+    case 75: f = ListTitle("武器", {{150, "武器の名前と能力"}, {432, "価格"}}); return true;
     case 76: f = ListTitle("装備交換", {{150, "装備させる武器を選んで下さい"}}); return true;
     case 77: f = ListTitle("紋章修得", {{150, "授ける紋章を選んで下さい"}, {452, "価格"}}); return true;
     case 78: f = ListTitle("陣形", {{150, "隊員と配置"}}); return true;
