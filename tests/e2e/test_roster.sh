@@ -19,8 +19,8 @@ run_game kestrel2x "$dir" "dialog 103 press 1
 wait task HandleTitleInput 3000
 press enter
 wait frames 100
-answer ok
 click 150 110
+answer ok
 wait task HandleBaseSceneInput 8000
 wait frames 30
 screenshot $WORK/page1.bmp
