@@ -1,6 +1,7 @@
 #include "tools/ktool/dump_tree.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -28,8 +29,8 @@ std::string Inline(const DumpNode& node, bool braces = true) {
     }
     case DumpNode::Kind::Object: {
       std::string out = braces ? "{" : "";
-      for (std::size_t i = 0; i < node.entries.size(); ++i) {
-        out += (i ? ", " : "") + node.entries[i].first + ": " + Inline(node.entries[i].second);
+      for (std::size_t i = 0; i < node.items.size(); ++i) {
+        out += (i ? ", " : "") + node.keys[i] + ": " + Inline(node.items[i]);
       }
       return out + (braces ? "}" : "");
     }
@@ -38,8 +39,10 @@ std::string Inline(const DumpNode& node, bool braces = true) {
 }
 
 void Block(const DumpNode& object, const std::string& indent, std::string* out) {
-  for (const auto& [key, value] : object.entries) {
-    if (value.kind == DumpNode::Kind::Object && !value.entries.empty()) {
+  for (std::size_t i = 0; i < object.items.size(); ++i) {
+    const std::string& key = object.keys[i];
+    const DumpNode& value = object.items[i];
+    if (value.kind == DumpNode::Kind::Object && !value.items.empty()) {
       *out += indent + key + ":\n";
       Block(value, indent + "  ", out);
     } else if (IsListOfObjects(value)) {
@@ -87,11 +90,11 @@ void Json(const DumpNode& node, std::string* out) {
       return;
     case DumpNode::Kind::Object:
       *out += '{';
-      for (std::size_t i = 0; i < node.entries.size(); ++i) {
+      for (std::size_t i = 0; i < node.items.size(); ++i) {
         if (i) *out += ',';
-        Json(DumpText(node.entries[i].first), out);
+        Json(DumpText(node.keys[i]), out);
         *out += ':';
-        Json(node.entries[i].second, out);
+        Json(node.items[i], out);
       }
       *out += '}';
       return;
@@ -123,8 +126,9 @@ DumpNode DumpList() {
 }
 
 DumpNode& Put(DumpNode& object, const std::string& key, DumpNode value) {
-  object.entries.emplace_back(key, std::move(value));
-  return object.entries.back().second;
+  object.keys.push_back(key);
+  object.items.push_back(std::move(value));
+  return object.items.back();
 }
 
 DumpNode& Append(DumpNode& list, DumpNode value) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 struct DumpNode {
@@ -11,8 +10,8 @@ struct DumpNode {
   Kind kind = Kind::Object;
   long long number = 0;
   std::string text;  // UTF-8
-  std::vector<std::pair<std::string, DumpNode>> entries;  // Object
-  std::vector<DumpNode> items;                            // List
+  std::vector<DumpNode> items;    // the values of an object or a list
+  std::vector<std::string> keys;  // an object's names of its items, in the same order
 };
 
 DumpNode DumpNumber(long long value);
@@ -20,7 +19,8 @@ DumpNode DumpText(std::string utf8);
 DumpNode DumpObject();
 DumpNode DumpList();
 
-// Adds a named entry to an object and gives it back, so that its own entries can follow.
+// Adds a named entry to an object (an item to a list) and gives it back, so that its own entries
+// can follow; the reference holds until the next item is added to the same object or list.
 DumpNode& Put(DumpNode& object, const std::string& key, DumpNode value);
 DumpNode& Append(DumpNode& list, DumpNode value);
 

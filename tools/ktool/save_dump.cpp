@@ -1,6 +1,7 @@
 #include "tools/ktool/save_dump.h"
 
 #include <string>
+#include <utility>
 
 #include "game/dungeon/rival_maps.h"
 #include "game/state/field_text.h"
@@ -169,14 +170,16 @@ DumpNode Dungeon(const DungeonBlock& d) {
 
   DumpNode& treasures = Put(object, "treasureState", DumpList());
   for (int dungeon = 0; dungeon < kDungeonCount; ++dungeon) {
-    DumpNode& item = Append(treasures, DumpObject());
-    Put(item, "dungeon", DumpNumber(dungeon));
-    DumpNode& kinds = Put(item, "kind", DumpList());
-    DumpNode& counters = Put(item, "counter", DumpList());
+    DumpNode kinds = DumpList();
+    DumpNode counters = DumpList();
     for (const TreasureState& t : d.treasureState[dungeon]) {
       Append(kinds, DumpNumber(t.kind));
       Append(counters, DumpNumber(t.counter));
     }
+    DumpNode& item = Append(treasures, DumpObject());
+    Put(item, "dungeon", DumpNumber(dungeon));
+    Put(item, "kind", std::move(kinds));
+    Put(item, "counter", std::move(counters));
   }
 
   // The floor map and the explored maps are counted, not listed cell by cell.
