@@ -70,7 +70,7 @@ constexpr const char* kSaveDumpShape =
     "               \"map\": {\"cellsWithTerrain\", \"unseenCells\", \"occupiedCells\"}, \"exploredCells\": [3],\n"
     "               \"dungeonState\": {\"dungeon\", \"floor\", \"keyX\": [4], \"keyY\": [4], \"minimapMode\",\n"
     "                                \"viewFlags\", \"enemiesLeft\", \"floorTicks\"}},\n"
-    "   \"rivals\": [{\"index\", \"fights\", \"wins\"}]}\n"
+    "   \"rivals\": [{\"index\", \"fights\", \"wins\"}: records 0..10, and later ones that are not zero]}\n"
     "  WEAPON: {\"name\" (empty: none), \"kind\", \"attack\", \"hit\", \"effect\", \"power\", \"price\", \"uniqueId\",\n"
     "           \"dropTemplate\"}; lists of weapons, units and recruits hold only the named ones.\n"
     "  Texts are UTF-8; the other values are the records' numbers.\n";
