@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/le_bytes.h"
 #include "engine/lzss.h"
@@ -113,8 +114,7 @@ int Archive::ReadFileRecord(char* name, FileRecord* record) {
   return 0;
 }
 
-i64 Archive::FindInFolder(const char* rest, u64 limit) {
-  if (cursor >= limit) return kWalkNotFound;
+i64 Archive::FindInFolder(const char* rest, u64 limit, const char** inner, u64* folderEnd) {
   char name[kNameBufferSize];
   FolderRecord folder;
   if (ReadFolderRecord(name, &folder) == -1) return kWalkDamaged;
@@ -125,20 +125,21 @@ i64 Archive::FindInFolder(const char* rest, u64 limit) {
 
   UpperCaseAscii(name);
   const std::size_t prefix = folder.nameLength + 1u;
-  if (std::strlen(rest) < prefix || std::memcmp(name, rest, prefix) != 0) {
+  if (BoundedLength(rest, prefix) < prefix || std::memcmp(name, rest, prefix) != 0) {
     cursor = static_cast<u32>(end);
     return kWalkNotFound;
   }
   rest += prefix;
 
   if (HasSeparator(rest)) {
-    cursor = static_cast<u32>(filesEnd);
-    while (cursor < end) {
-      const i64 found = FindInFolder(rest, end);
-      if (found != kWalkNotFound) return found;
+    if (filesEnd >= end) {
+      cursor = static_cast<u32>(end);
+      return kWalkNotFound;
     }
-    cursor = static_cast<u32>(end);
-    return kWalkNotFound;
+    cursor = static_cast<u32>(filesEnd);
+    *inner = rest;
+    *folderEnd = end;
+    return kWalkDescend;
   }
 
   const std::size_t restLength = std::strlen(rest);
@@ -159,7 +160,36 @@ i64 Archive::Find(const char* path) {
   if (!IsOpen()) return kWalkNotFound;
   std::string upper = path;
   UpperCaseAscii(upper.data());
-  return FindInFolder(upper.c_str(), directorySize);
+
+  // The walk goes down one folder per path part without recursion: each folder whose subfolders
+  // are being walked keeps its end and the rest of the path inside it. Only the root folder is
+  // looked at on the top level.
+  struct Level {
+    u64 end;
+    const char* rest;
+  };
+  std::vector<Level> levels;
+  const char* rest = upper.c_str();
+  u64 limit = directorySize;
+  for (;;) {
+    const char* inner = nullptr;
+    u64 end = 0;
+    const i64 result = cursor >= limit ? kWalkNotFound : FindInFolder(rest, limit, &inner, &end);
+    if (result == kWalkDescend) {
+      levels.push_back({end, inner});
+    } else if (result != kWalkNotFound) {
+      return result;
+    } else {
+      // Not in that folder: on to the next subfolder of the folder around it, or up a level.
+      while (!levels.empty() && cursor >= levels.back().end) {
+        cursor = static_cast<u32>(levels.back().end);
+        levels.pop_back();
+      }
+      if (levels.empty()) return kWalkNotFound;
+    }
+    rest = levels.back().rest;
+    limit = levels.back().end;
+  }
 }
 
 i64 Archive::FindEntry(const char* path) {

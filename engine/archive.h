@@ -79,7 +79,13 @@ class Archive {
   // Results of the walk: a record position, or one of these.
   static constexpr i64 kWalkNotFound = -1;
   static constexpr i64 kWalkDamaged = -2;
-  i64 FindInFolder(const char* rest, u64 limit);
+  static constexpr i64 kWalkDescend = -3;
+  // Looks at the folder record at the cursor (inside a folder that ends at limit) with the rest of
+  // the path: the file's record position; kWalkNotFound with the cursor at the folder's end;
+  // kWalkDamaged; or kWalkDescend when the folder's name matched and the rest goes on into its
+  // subfolders, with the cursor at the first of them, inner the rest behind the name and
+  // folderEnd its end.
+  i64 FindInFolder(const char* rest, u64 limit, const char** inner, u64* folderEnd);
   i64 Find(const char* path);
 };
 

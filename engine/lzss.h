@@ -10,18 +10,6 @@
 constexpr u32 kLzssRingSize = 4096;
 constexpr u32 kLzssMaxMatch = 18;
 constexpr u32 kLzssThreshold = 2;  // matches of this length or shorter are written as literals
-constexpr u32 kLzssNil = kLzssRingSize;
-
-// The packer's working area: the ring with its mirror of positions 0..16 behind position 4095, and
-// the 256 binary match trees (one per first byte) over the ring positions.
-struct LzssTree {
-  u8 ring[kLzssRingSize + kLzssMaxMatch - 1];
-  i32 parent[kLzssRingSize + 1];
-  i32 left[kLzssRingSize + 1];
-  i32 right[kLzssRingSize + 1 + 256];  // the last 256 are the roots
-  i32 matchPosition;
-  i32 matchLength;
-};
 
 // The largest packed size of n bytes: every item a literal, one flag byte per 8 items.
 constexpr u32 LzssPackedBound(u32 n) { return n + n / 8 + 1; }
@@ -38,9 +26,3 @@ u32 LzssCompress(u32 size, const u8* source, u8* destination);
 // Returns the number of bytes written, or -1 when the stream would write more than
 // destinationSize bytes. A caller that expects n bytes treats any other answer as a damaged stream.
 i64 LzssDecompress(u32 packedSize, const u8* source, u8* destination, u32 destinationSize);
-
-void LzssInitTree(LzssTree& tree);
-// Inserts the string at ring position r into its tree and leaves the longest match found in
-// matchPosition and matchLength.
-void LzssInsertNode(LzssTree& tree, i32 r);
-void LzssDeleteNode(LzssTree& tree, i32 p);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/regular_file.h"
 
 namespace plat {
 namespace {
@@ -59,13 +60,8 @@ bool RemoveFile(const std::string& path) { return unlink(ResolvePath(path).c_str
 bool CopyFileBytes(const std::string& from, const std::string& to) {
   const std::string source = ResolvePath(from);
   const std::string target = ResolvePath(to);
-  const int in = OpenRetrying(source.c_str(), O_RDONLY);
+  const int in = OpenRegularFile(source.c_str(), O_RDONLY);
   if (in < 0) return false;
-  struct stat info;
-  if (fstat(in, &info) != 0 || S_ISDIR(info.st_mode)) {
-    close(in);
-    return false;
-  }
   const std::string temporary = target + ".copy" + std::to_string(getpid());
   const int out = OpenRetrying(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
   if (out < 0) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/clock.h"
+#include "platform/regular_file.h"
 #include "platform/script.h"
 
 namespace plat {
@@ -64,18 +65,28 @@ std::string NameForLog(const std::string& path) {
 
 }  // namespace
 
+int OpenRegularFile(const char* path, int flags) {
+  int fd;
+  do {
+    fd = open(path, flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  struct stat info;
+  const int status = fcntl(fd, F_GETFL);
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 FileHandle OpenFile(const std::string& path, int mode) {
   ModeRule rule;
   if (!RuleFor(mode, &rule)) return kNoFile;
   const std::string resolved = ResolvePath(path);
-  int fd;
-  do {
-    fd = open(resolved.c_str(), rule.flags | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
+  const int fd = OpenRegularFile(resolved.c_str(), rule.flags);
   if (fd < 0) return kNoFile;
-  struct stat info;
-  if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || !TakeLock(fd, mode, rule.lock) ||
-      (rule.truncate && ftruncate(fd, 0) != 0)) {
+  if (!TakeLock(fd, mode, rule.lock) || (rule.truncate && ftruncate(fd, 0) != 0)) {
     close(fd);
     return kNoFile;
   }

@@ -17,6 +17,7 @@ enum class OpenMode : int { Write = 1, Read = 2, ReadWrite = 3, Truncate = 4, Te
 using FileHandle = int;  // -1 when none
 constexpr FileHandle kNoFile = -1;
 
+// Only regular files open: a folder, a FIFO or a device is refused at once, in every mode.
 FileHandle OpenFile(const std::string& path, int mode);
 // Both return the number of bytes moved, or -1 on an error.
 long ReadFile(FileHandle file, void* data, std::size_t n);
@@ -35,6 +36,7 @@ bool IsDirectory(const std::string& path);
 bool MakeDirectory(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 bool RemoveFile(const std::string& path);
+// Copies only from a regular file (refused at once otherwise).
 bool CopyFileBytes(const std::string& from, const std::string& to);
 // True when both paths name one existing file (the same device and inode), also through links.
 bool SameFile(const std::string& a, const std::string& b);

@@ -1,11 +1,36 @@
 import os
 import random
+import resource
+import struct
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
 from ktool_harness import check, finish, ktool  # noqa: E402
 from qz7_format import write_archive  # noqa: E402
+
+
+
+def write_chain_archive(path, folder_name, depth):
+    """Data3 with a chain of depth folders of one name and the file deep.txt at its bottom. The
+    directory goes into the stream as literals only, which every unpacker reads."""
+    record = struct.pack("<BxxxII", len(folder_name), 0, 0) + folder_name
+    file_record_size = 16 + len(b"deep.txt")
+    directory = bytearray(struct.pack("<BxxxII", 5, 0, depth * len(record) + file_record_size) + b"Data3")
+    for level in range(depth):
+        bottom = level + 1 == depth
+        below = (depth - 1 - level) * len(record) + (0 if bottom else file_record_size)
+        directory += struct.pack("<BxxxII", len(folder_name), file_record_size if bottom else 0, below) + folder_name
+    directory += struct.pack("<BBxxIII", 8, 0, 4, 0, 16 + len(directory) + file_record_size) + b"deep.txt"
+    stream = bytearray()
+    for i in range(0, len(directory), 8):
+        chunk = directory[i:i + 8]
+        stream += bytes([(1 << len(chunk)) - 1]) + chunk
+    with open(path, "wb") as f:
+        f.write(b"QZ-7" + struct.pack("<III", len(stream), len(directory), 0))
+        f.write(bytes(~b & 0xFF for b in stream))
+        f.write(b"deep")
+
 
 rng = random.Random(5)
 noise = bytes(rng.randrange(256) for _ in range(9000))
@@ -69,6 +94,21 @@ with tempfile.TemporaryDirectory() as folder:
         f.write(original[:60])
     got = ktool("cat", path, "Data3\\ver.txt")
     check(got.returncode == 1 and b"ktool:" in got.stderr, "cut archive: %d %r" % (got.returncode, got.stderr))
+
+    # Folders nested 20000 deep, and 6000 deep with names of 255 bytes: ls and cat walk them without
+    # a stack frame or a copy of the path per level (the second path is too long for a command line).
+    for folder_name, depth in ((b"d", 20000), (b"n" * 255, 6000)):
+        deep = os.path.join(folder, "deep.qz7")
+        write_chain_archive(deep, folder_name, depth)
+        name = "\\".join(["Data3"] + [folder_name.decode()] * depth + ["deep.txt"])
+        got = ktool("ls", deep)
+        check(got.returncode == 0 and got.stdout.decode() == name + " 4 stored\n",
+              "ls of %d nested folders: %d %r" % (depth, got.returncode, got.stderr[-300:]))
+        if len(name) < 100000:
+            got = ktool("cat", deep, name.upper())
+            check(got.returncode == 0 and got.stdout == b"deep", "cat %d folders down: %d %r"
+                  % (depth, got.returncode, got.stderr[-300:]))
+    check(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss < 1024 * 1024, "a listing took over 1 GiB")
 
     got = ktool("ls", os.path.join(folder, "missing.qz7"))
     check(got.returncode == 1, "missing archive: status %d" % got.returncode)

@@ -1,8 +1,11 @@
 """ktool's save commands against an independent reader and writer of the save files: a new game
-reads back field by field, a file written by the independent writer loads, damaged files are
-refused, and a save whose write fails part-way leaves the previous save and the index as they were.
+reads back field by field, its dump (text and JSON) agrees with the reader, a file written by the
+independent writer loads, damaged files are refused, a FIFO or an endless file in place of a save
+is refused at once, and a save whose write fails part-way leaves the previous save and the index
+as they were.
 """
 
+import json
 import os
 import resource
 import signal
@@ -32,6 +35,28 @@ def dump_lines(path):
     return result.stdout.decode("utf-8").splitlines()
 
 
+def dump_json(path):
+    result = ktool("save", "dump", path, "--json")
+    check(result.returncode == 0, "JSON dump of %s failed: %r" % (path, result.stderr))
+    try:
+        return json.loads(result.stdout.decode("utf-8"))
+    except ValueError as e:
+        check(False, "the JSON dump does not parse: %s" % e)
+        return {}
+
+
+def names(raw, start, size, name_size, count):
+    return [sf.text(raw[start + i * size:start + i * size + name_size]) for i in range(count)]
+
+
+def timed_ktool(*args):
+    """ktool with a time limit: a reader that waits on a FIFO fails the check instead of hanging."""
+    try:
+        return subprocess.run([KTOOL, *args], capture_output=True, timeout=20)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 with tempfile.TemporaryDirectory() as folder:
     result = ktool("save", "new", folder, "--hero", "1", "--name", "ハヤテ", "--slot", "2")
     check(result.returncode == 0, "save new failed: %r" % result.stderr)
@@ -56,13 +81,31 @@ with tempfile.TemporaryDirectory() as folder:
     check(index[1] == {"name": "ハヤテ", "choice": 2, "turn": 1}, "index entry %r" % index[1])
     check(index[0]["choice"] == 0 and index[2]["choice"] == 0, "other entries %r" % index)
 
-    # ktool's dump agrees with the reader.
+    # ktool's dump agrees with the reader, as JSON and as text.
+    d = dump_json(save_path)
+    check(d.get("slot") == 2, "dump slot %r" % d.get("slot"))
+    got = {k: d.get("progress", {}).get(k) for k in ("inUse", "place", "turn", "phase", "gold")}
+    check(got == {"inUse": 1, "place": 11, "turn": 1, "phase": 1, "gold": 8000}, "dump progress %r" % got)
+    units = d.get("units", [])
+    check([u["index"] for u in units] == [1], "named units %r" % [u.get("index") for u in units])
+    if units:
+        u = units[0]
+        got = {k: u[k] for k in ("name", "personality", "level", "exp", "hp", "force")}
+        want = {k: hero[k] for k in got}
+        check(got == want, "dump hero %r, reader %r" % (got, want))
+        check(u["weapon"]["name"] == hero["weapon"] and u["team"] == 0, "dump hero weapon/team %r" % u)
+    check([w["name"] for w in d.get("armoury", [])] == sf.armoury(raw), "dump armoury %r" % d.get("armoury"))
+    recruits = [n for n in names(raw, sf.RECRUITS, 30, 13, 12) if n]
+    check([r["name"] for r in d.get("recruits", [])] == recruits, "dump recruits %r" % d.get("recruits"))
+    shop = [n for n in names(raw, sf.SHOP, sf.WEAPON_SIZE, 21, 12) if n]
+    check([w["name"] for w in d.get("shop", [])] == shop, "dump shop %r" % d.get("shop"))
+    teams = d.get("teams", [])
+    check(len(teams) == 16 and teams[0]["members"][:2] == [1, 0], "dump teams %r" % teams[:1])
+    check(len(d.get("rivals", [])) == 11 and "dungeonState" in d.get("dungeon", {}), "dump rivals or dungeon")
     lines = dump_lines(save_path)
-    for line in ["slot 2", "turn 1", "phase 1", "gold 8000", "ranking place 11", "hero name ハヤテ",
-                 "hero level 1", "hero experience 99", "hero HP 200", "hero FORCE %d" % hero["force"],
-                 "hero weapon " + hero["weapon"], "hired mercenaries 0"]:
+    for line in ["slot: 2", "  turn: 1", "  phase: 1", "  gold: 8000", "  place: 11"]:
         check(line in lines, "dump has no line %r:\n%s" % (line, "\n".join(lines)))
-    check([l[len("armoury "):] for l in lines if l.startswith("armoury ")] == sf.armoury(raw), "dump armoury")
+    check(any(l.startswith("  - index: 1, name: ハヤテ, ") for l in lines), "text dump has no hero line")
 
     check(ktool("save", "check", save_path).returncode == 0, "check of a new save")
 
@@ -74,8 +117,9 @@ with tempfile.TemporaryDirectory() as folder:
     write(index_path, bytes(28) + sf.index_entry("ハヤテ", 2, 5) + bytes(28))
     result = ktool("save", "check", save_path)
     check(result.returncode == 0, "check of the independent writer's file: %r" % result.stderr)
-    lines = dump_lines(save_path)
-    check("gold 4321" in lines and "turn 5" in lines, "dump of the independent file:\n%s" % "\n".join(lines))
+    d = dump_json(save_path)
+    check(d.get("progress", {}).get("gold") == 4321 and d["progress"]["turn"] == 5, "dump of the independent file %r"
+          % d.get("progress"))
     good = read(save_path)
     good_index = read(index_path)
 
@@ -103,6 +147,36 @@ with tempfile.TemporaryDirectory() as folder:
     check(ktool("save", "dump", other).returncode == 0, "dump reads any file name")
     result = ktool("save", "new", folder, "--hero", "0", "--name", "ハヤテハヤテハ", "--slot", "1")
     check(result.returncode == 1, "a name longer than 12 bytes")
+
+    # Names with quotes, backslashes and control bytes stay inside their JSON string and their line.
+    odd = bytearray(raw)
+    odd[sf.UNITS + 2 * sf.UNIT_SIZE + 33:sf.UNITS + 2 * sf.UNIT_SIZE + 52] = b'a"b\\c\x01\nd'.ljust(19, b"\0")
+    write(other, sf.write_save(bytes(odd), 7))
+    units = dump_json(other).get("units", [])
+    check([u["name"] for u in units] == ["ハヤテ", 'a"b\\c\x01\nd'], "odd name in JSON %r" % units)
+    check("  - index: 2, name: a\"b\\c??d, " in "\n".join(dump_lines(other)), "odd name in text")
+
+    # A FIFO in place of the save or of the index is refused at once (nobody ever writes to it), and
+    # so is a file far larger than any save, without reading it all.
+    fifo_folder = os.path.join(folder, "fifo")
+    os.mkdir(fifo_folder)
+    os.mkfifo(os.path.join(fifo_folder, "k_save1.dat"))
+    for args in (("save", "dump", os.path.join(fifo_folder, "k_save1.dat")),
+                 ("save", "check", os.path.join(fifo_folder, "k_save1.dat"))):
+        result = timed_ktool(*args)
+        check(result is not None and result.returncode == 1, "%s of a FIFO: %r" % (args[1], result))
+    write(os.path.join(fifo_folder, "k_save2.dat"), good)
+    os.mkfifo(os.path.join(fifo_folder, "k_index.dat"))
+    result = timed_ktool("save", "check", os.path.join(fifo_folder, "k_save2.dat"))
+    check(result is not None and result.returncode == 1 and b"index" in result.stderr, "a FIFO index: %r" % result)
+    huge = os.path.join(folder, "huge.dat")
+    with open(huge, "wb") as f:
+        f.truncate(4 << 30)
+    result = timed_ktool("save", "dump", huge)
+    check(result is not None and result.returncode == 1 and b"larger than 477104" in result.stderr,
+          "dump of a 4 GiB file: %r" % result)
+    check(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss < 1024 * 1024, "a dump took over 1 GiB")
+    os.remove(huge)
 
     # A second slot keeps the first one's entry.
     result = ktool("save", "new", folder, "--hero", "0", "--name", "ソラ", "--slot", "3")

@@ -96,3 +96,16 @@ shot_colours() {
 index_hero() {
   od -An -tu1 -j $((28 * $2 + 17)) -N1 "$1/k_index.dat" | tr -d ' '
 }
+
+# save_field FILE PATH: one value of `ktool save dump --json` of the slot file, PATH a dotted path
+# of keys and list positions (progress.turn, units.0.name); fails the test when ktool cannot read it.
+save_field() {
+  local json
+  json=$("$KESTREL_TOOLS/ktool" save dump "$1" --json) || fail "ktool cannot read $1"
+  printf '%s' "$json" | python3 -c '
+import json, sys
+value = json.load(sys.stdin)
+for key in sys.argv[1].split("."):
+    value = value[int(key)] if isinstance(value, list) else value[key]
+print(value)' "$2"
+}

@@ -9,7 +9,7 @@ KTOOL="$KESTREL_TOOLS/ktool"
 
 saved_phase() {
   "$KTOOL" save check "$1/k_save1.dat" >/dev/null || fail "the save does not pass the check"
-  "$KTOOL" save dump "$1/k_save1.dat" | sed -n 's/^phase //p'
+  save_field "$1/k_save1.dat" progress.phase
 }
 
 dir="$WORK/x"

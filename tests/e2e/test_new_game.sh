@@ -56,9 +56,9 @@ quit"
   done
   [ -f "$dir/k_save1.dat" ] || fail "$program: slot 1 was not written"
   [ "$(index_hero "$dir" 0)" = $((hero + 1)) ] || fail "$program: the index does not hold hero $hero in slot 1"
-  "$KTOOL" save dump "$dir/k_save1.dat" > "$WORK/dump" || fail "$program: ktool cannot read slot 1"
-  for line in "slot 1" "turn 1" "phase 1" "hero name $name"; do
-    grep -qxF "$line" "$WORK/dump" || fail "$program: the save has no line \"$line\": $(cat "$WORK/dump")"
+  for check in "slot=1" "progress.turn=1" "progress.phase=1" "units.0.name=$name" "units.0.index=1"; do
+    value=$(save_field "$dir/k_save1.dat" "${check%%=*}")
+    [ "$value" = "${check#*=}" ] || fail "$program: the save has ${check%%=*} = $value, not ${check#*=}"
   done
   # The screens show their pictures, not a cleared screen.
   for shot in "$WORK/slots.bmp" "$WORK/hero.bmp" "$dir/scr_shot.bmp"; do

@@ -114,6 +114,5 @@ timeout 200 xvfb-run -a -s "-screen 0 1280x1024x24" bash ${KESTREL_TRACE:+-x} "$
 for scene in slots hero name; do
   [ "$(shot_colours "$WORK/real-ref-$scene.bmp")" -gt 30 ] || fail "Ctrl+S at the $scene screen wrote no picture"
 done
-"$KESTREL_TOOLS/ktool" save dump "$dir/k_save1.dat" > "$WORK/dump"
-grep -qxF "hero name ア" "$WORK/dump" || fail "the saved hero is not the typed name: $(cat "$WORK/dump")"
+[ "$(save_field "$dir/k_save1.dat" units.0.name)" = "ア" ] || fail "the saved hero is not the typed name"
 echo "1 passed, 0 failed"

@@ -308,6 +308,42 @@ TEST_F(ArchiveTest, DamagedDirectoriesAndEntriesAreReadFailures) {
   }
 }
 
+TEST_F(ArchiveTest, LooksUpAFileThirtyThousandFoldersDown) {
+  // R holds a folder A with only a file, then a folder A with a chain of 30000 folders A and the
+  // file deep.txt at its bottom: the walk tries the first A, comes back, and goes down the second
+  // without a stack frame per level.
+  constexpr u32 kDepth = 30000;
+  const std::vector<u8> deepFile = FileRec("deep.txt", 0, 4, 0, 0);
+  const std::vector<u8> decoyFile = FileRec("other.txt", 0, 4, 0, 0);
+  const std::vector<u8> folderA = FolderRec("A", 0, 0);
+  const u32 chainSize = kDepth * static_cast<u32>(folderA.size()) + static_cast<u32>(deepFile.size());
+  const u32 decoySize = static_cast<u32>(folderA.size() + decoyFile.size());
+  std::vector<u8> directory = Concat({FolderRec("R", 0, decoySize + chainSize),
+                                      FolderRec("A", static_cast<u32>(decoyFile.size()), 0), decoyFile});
+  for (u32 level = 0; level < kDepth; ++level) {
+    const bool bottom = level + 1 == kDepth;
+    const u32 below = (kDepth - 1 - level) * static_cast<u32>(folderA.size()) + (bottom ? 0 : static_cast<u32>(deepFile.size()));
+    const std::vector<u8> record = FolderRec("A", bottom ? static_cast<u32>(deepFile.size()) : 0, below);
+    directory.insert(directory.end(), record.begin(), record.end());
+  }
+  const u32 offset = 16 + static_cast<u32>(directory.size() + deepFile.size());
+  const std::vector<u8> file = FileRec("deep.txt", 0, 4, 0, offset);
+  directory.insert(directory.end(), file.begin(), file.end());
+  WriteArchive("deep.qz7", ArchiveBytes(TestArchive{directory, {'d', 'e', 'e', 'p'}}));
+
+  std::string path = "R\\";
+  for (u32 level = 0; level < kDepth; ++level) path += "a\\";
+  ASSERT_EQ(OpenArchive("deep.qz7", false), 0);
+  u8* data = nullptr;
+  u32 size = 0;
+  ASSERT_EQ(g_archive.ReadFile((path + "DEEP.TXT").c_str(), &data, &size), kArchiveReadOk);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(data), size), "deep");
+  std::free(data);
+  EXPECT_EQ(g_archive.FindEntry((path + "other.txt").c_str()), -1);
+  EXPECT_EQ(g_archive.FindEntry((path + "a\\deep.txt").c_str()), -1);
+  EXPECT_GE(g_archive.FindEntry("R\\A\\other.txt"), 0);
+}
+
 TEST_F(ArchiveTest, DamagedDirectoryStreamsAreRefusedAtOpen) {
   const TestArchive good = BuildTestArchive(SampleEntries());
   std::vector<u8> bytes = ArchiveBytes(good);

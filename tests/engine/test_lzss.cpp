@@ -74,6 +74,129 @@ TEST(Lzss, RoundTripsAndStaysWithinTheBound) {
   }
 }
 
+// Inputs of many kinds with the packed size the earlier packer (a binary tree per first byte,
+// greedy longest matches) gave each: every one unpacks to itself and packs no more than 1 % larger.
+struct RatioCase {
+  const char* name;
+  std::vector<u8> data;
+  u32 earlierSize;
+};
+
+std::vector<u8> Runs(std::size_t n, u32 seed) {
+  std::mt19937 gen(seed);
+  std::vector<u8> v;
+  while (v.size() < n) v.insert(v.end(), 1 + gen() % 300, static_cast<u8>(gen()));
+  v.resize(n);
+  return v;
+}
+
+std::vector<u8> Words(std::size_t n, u32 seed) {
+  static const char* const kWords[] = {"the ", "sword ", "of ", "Kestrel ", "HP ", "level ", "gold ", "turn ",
+                                       "\x83\x4E ", "\x8C\x95 ", "armoury ", "rival ", "\n"};
+  std::mt19937 gen(seed);
+  std::vector<u8> v;
+  while (v.size() < n) {
+    const char* word = kWords[gen() % (sizeof kWords / sizeof kWords[0])];
+    v.insert(v.end(), word, word + std::char_traits<char>::length(word));
+  }
+  v.resize(n);
+  return v;
+}
+
+// Fixed-size records as the saves hold them: a two-byte-character name, small numbers, zeros.
+std::vector<u8> Records(std::size_t count, std::size_t size, u32 seed) {
+  std::mt19937 gen(seed);
+  std::vector<u8> v(count * size, 0);
+  for (std::size_t r = 0; r < count; ++r) {
+    u8* record = &v[r * size];
+    for (int i = 0; i < 8; i += 2) {
+      record[i] = static_cast<u8>(0x82 + gen() % 2);
+      record[i + 1] = static_cast<u8>(0x9F + gen() % 80);
+    }
+    for (std::size_t i = 20; i < 60 && i < size; ++i) record[i] = static_cast<u8>(gen() % 100);
+    record[size - 4] = static_cast<u8>(r);
+  }
+  return v;
+}
+
+// Four fixed bytes and a random fifth, over and over: many short matches in long chains.
+std::vector<u8> FourAndOne(std::size_t n, u32 seed) {
+  std::mt19937 gen(seed);
+  std::vector<u8> v;
+  while (v.size() < n) {
+    v.insert(v.end(), {'A', 'B', 'C', 'D'});
+    v.push_back(static_cast<u8>(gen()));
+  }
+  v.resize(n);
+  return v;
+}
+
+std::vector<RatioCase> RatioCases() {
+  std::vector<u8> mixed = Random(3000, 31, 4);
+  const std::vector<u8> runs = Runs(20000, 32);
+  mixed.insert(mixed.end(), runs.begin(), runs.end());
+  const std::vector<u8> text = Words(20000, 33);
+  mixed.insert(mixed.end(), text.begin(), text.end());
+  return {
+      {"random", Random(65536, 21), 73700},
+      {"three symbols", Random(100000, 22, 3), 28273},
+      {"sixteen symbols", Random(100000, 23, 16), 76160},
+      {"zeros", std::vector<u8>(200000, 0), 23614},
+      {"runs", Runs(150000, 24), 19625},
+      {"text", Words(150000, 25), 29545},
+      {"records", Records(1200, 180, 26), 85979},
+      {"four and one", FourAndOne(150000, 27), 61985},
+      {"mixed", mixed, 8007},
+  };
+}
+
+TEST(Lzss, PacksVariedInputsAsWellAsTheEarlierPackerAndRoundTrips) {
+  for (const RatioCase& c : RatioCases()) {
+    SCOPED_TRACE(c.name);
+    const std::vector<u8> packed = Pack(c.data);
+    EXPECT_LE(packed.size(), c.earlierSize + c.earlierSize / 100);
+    i64 result = 0;
+    EXPECT_EQ(Unpack(packed, static_cast<u32>(c.data.size()), &result), c.data);
+    EXPECT_EQ(result, static_cast<i64>(c.data.size()));
+  }
+}
+
+TEST(Lzss, ShortInputsRoundTrip) {
+  // Every length up to past two full-length matches, of one, two and 256 symbols: the end of the
+  // input cuts matches short and the first bytes may refer to the zeroed ring.
+  for (const int alphabet : {1, 2, 256}) {
+    for (std::size_t n = 1; n <= 40; ++n) {
+      SCOPED_TRACE(testing::Message() << alphabet << " symbols, " << n << " bytes");
+      const std::vector<u8> data = Random(n, static_cast<u32>(n), alphabet);
+      i64 result = 0;
+      EXPECT_EQ(Unpack(Pack(data), static_cast<u32>(n), &result), data);
+      EXPECT_EQ(result, static_cast<i64>(n));
+    }
+  }
+}
+
+TEST(Lzss, LeadingZerosReferToTheZeroedRing) {
+  const std::vector<u8> packed = Pack(std::vector<u8>(18, 0));
+  ASSERT_EQ(packed.size(), 3u);
+  EXPECT_EQ(packed[0], 0x00);
+  EXPECT_EQ(packed[2] & 0x0F, 15);  // one reference of 18 bytes
+  EXPECT_EQ(Unpack(packed, 18), std::vector<u8>(18, 0));
+}
+
+TEST(Lzss, RepeatsAtTheEdgeOfTheRingRoundTrip) {
+  // A block of 40 bytes that comes again 4060 to 4100 bytes after its start: just inside and just
+  // outside the farthest reference the ring allows.
+  const std::vector<u8> block = Random(40, 99);
+  for (std::size_t distance = 4060; distance <= 4100; ++distance) {
+    SCOPED_TRACE(testing::Message() << "distance " << distance);
+    std::vector<u8> data = block;
+    const std::vector<u8> between = Random(distance - block.size(), static_cast<u32>(distance));
+    data.insert(data.end(), between.begin(), between.end());
+    data.insert(data.end(), block.begin(), block.end());
+    EXPECT_EQ(Unpack(Pack(data), static_cast<u32>(data.size())), data);
+  }
+}
+
 TEST(Lzss, EmptyInputPacksToNothing) {
   u8 out[4] = {};
   EXPECT_EQ(LzssCompress(0, nullptr, out), 0u);

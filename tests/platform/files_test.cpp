@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -114,6 +115,20 @@ TEST(OpenFileTest, FolderDoesNotOpenAsAFile) {
   EXPECT_EQ(plat::OpenFile(dir.Path("sub"), 2), plat::kNoFile);
   EXPECT_FALSE(plat::FileExists(dir.Path("sub")));
   EXPECT_TRUE(plat::IsDirectory(dir.Path("sub")));
+}
+
+TEST(OpenFileTest, AFifoIsRefusedAtOnceInEveryMode) {
+  // Opening a FIFO that nobody writes to would wait forever; it is refused instead, as is copying
+  // from it.
+  plat::FakePlatform fake;
+  TempFolder dir;
+  ASSERT_EQ(mkfifo(dir.Path("k_save1.dat").c_str(), 0600), 0);
+  for (int mode = 1; mode <= 6; ++mode) {
+    EXPECT_EQ(plat::OpenFile(dir.Path("k_save1.dat"), mode), plat::kNoFile) << "mode " << mode;
+  }
+  EXPECT_FALSE(plat::CopyFileBytes(dir.Path("k_save1.dat"), dir.Path("copy")));
+  EXPECT_FALSE(plat::FileExists(dir.Path("copy")));
+  EXPECT_EQ(fake.slept, 0u);
 }
 
 TEST(ReadFileTest, ShortReadAtTheEndAndZeroAfterIt) {

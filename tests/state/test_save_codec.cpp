@@ -6,7 +6,13 @@
 #include <vector>
 
 #include "engine/byte_buffer.h"
+#include "engine/strings.h"
+#include "game/state/new_game.h"
 #include "game/state/save_codec.h"
+#include "game/state/save_container.h"
+#include "game/state/save_image.h"
+#include "game/state/shop.h"
+#include "state_fixture.h"
 
 namespace {
 
@@ -101,4 +107,21 @@ TEST(SaveUnpack, NeverWritesPastItsCapacity) {
   std::vector<u8> out(2000 + 16, 0xA5);
   EXPECT_EQ(UnpackSaveData(static_cast<u32>(stored), packed.data(), out.data(), 2000), -1);
   for (std::size_t i = 2000; i < out.size(); ++i) ASSERT_EQ(out[i], 0xA5) << "byte " << i;
+}
+
+using SavePackImage = StateTest;
+
+TEST_F(SavePackImage, ANewGamesImagePacksAsSmallAsWithTheEarlierPackerAndUnpacksBack) {
+  CreateHero(Cp932("ハヤテ"), 0);
+  ASSERT_EQ(RefreshShopStock(), 0);
+  std::vector<u8> image(kSaveImageSize);
+  BuildSaveImage(reinterpret_cast<SaveImage*>(image.data()));
+  ByteBuffer out;
+  const i64 stored = PackSaveData(kSaveImageSize, image.data(), &out);
+  ASSERT_GT(stored, 0);
+  // The earlier packer (a binary tree per first byte) stored this image in 28622 bytes.
+  EXPECT_LE(stored, 28622 + 28622 / 100);
+  std::vector<u8> back(kSaveImageSize);
+  EXPECT_EQ(UnpackSaveData(static_cast<u32>(stored), out.data(), back.data(), kSaveImageSize), kSaveImageSize);
+  EXPECT_EQ(back, image);
 }

@@ -1,6 +1,8 @@
 // ktool ls ARCHIVE and ktool cat ARCHIVE PATH.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/archive.h"
 #include "tools/ktool/commands.h"
@@ -11,32 +13,49 @@ void OpenOrFail(Archive& archive, const std::string& path) {
   if (archive.Open(path, 2) != 0) throw ToolError("cannot read the archive " + path);
 }
 
-// Lists the folder at the cursor and everything inside it, depth first.
-void ListFolder(Archive& archive, const std::string& prefix, u64 limit) {
-  char name[Archive::kNameBufferSize];
-  FolderRecord folder;
-  if (archive.ReadFolderRecord(name, &folder) == -1) throw ToolError("damaged directory");
-  const u64 filesEnd = static_cast<u64>(archive.cursor) + folder.filesSize;
-  const u64 end = filesEnd + folder.subfoldersSize;
-  if (end > limit) throw ToolError("damaged directory");
-  const std::string path = prefix + std::string(name, folder.nameLength + 1u);
-  while (archive.cursor < filesEnd) {
-    FileRecord file;
-    if (archive.ReadFileRecord(name, &file) == -1 || archive.cursor > filesEnd) throw ToolError("damaged directory");
-    const char* storage = file.storage == kStorageStored ? "stored" : file.storage == kStoragePacked ? "packed" : "unknown";
-    std::printf("%s %u %s\n", ToUtf8(path + std::string(name, file.nameLength)).c_str(), file.size, storage);
-  }
-  archive.cursor = static_cast<u32>(filesEnd);
-  while (archive.cursor < end) ListFolder(archive, path, end);
+const char* StorageName(u8 storage) {
+  return storage == kStorageStored ? "stored" : storage == kStoragePacked ? "packed" : "unknown";
 }
 
 }  // namespace
 
+// Lists every folder depth first without recursion: each folder whose subfolders are being listed
+// keeps its end and the length of the path before its name, so the path is built once and cut back
+// on the way up.
 int ListArchive(const Args& args) {
   Archive archive;
   OpenOrFail(archive, args[0]);
+  struct Level {
+    u64 end;
+    std::size_t pathLength;
+  };
+  std::vector<Level> levels;
+  std::string path;
+  char name[Archive::kNameBufferSize];
   archive.cursor = 0;
-  while (archive.cursor < archive.directorySize) ListFolder(archive, "", archive.directorySize);
+  for (;;) {
+    while (!levels.empty() && archive.cursor >= levels.back().end) {
+      path.resize(levels.back().pathLength);
+      levels.pop_back();
+    }
+    const u64 limit = levels.empty() ? archive.directorySize : levels.back().end;
+    if (archive.cursor >= limit) break;
+
+    FolderRecord folder;
+    if (archive.ReadFolderRecord(name, &folder) == -1) throw ToolError("damaged directory");
+    const u64 filesEnd = static_cast<u64>(archive.cursor) + folder.filesSize;
+    const u64 end = filesEnd + folder.subfoldersSize;
+    if (end > limit) throw ToolError("damaged directory");
+    levels.push_back({end, path.size()});
+    path.append(name, folder.nameLength + 1u);
+    while (archive.cursor < filesEnd) {
+      FileRecord file;
+      if (archive.ReadFileRecord(name, &file) == -1 || archive.cursor > filesEnd) throw ToolError("damaged directory");
+      std::printf("%s %u %s\n", ToUtf8(path + std::string(name, file.nameLength)).c_str(), file.size,
+                  StorageName(file.storage));
+    }
+    archive.cursor = static_cast<u32>(filesEnd);
+  }
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 

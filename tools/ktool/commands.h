@@ -53,8 +53,10 @@ int CheckSave(const Args& args);
 int DumpSave(const Args& args);
 int NewSave(const Args& args);
 
-// A whole file ("-" for standard input), and writing to standard output.
-std::vector<u8> ReadInput(const std::string& path);
+// A whole file ("-" for standard input) of at most limit bytes (a larger one is a ToolError, found
+// without reading more than limit + 1 bytes; so is a FIFO or a device), and writing to standard
+// output.
+std::vector<u8> ReadInput(const std::string& path, u64 limit);
 void WriteOutput(const std::vector<u8>& bytes);
 // Text between the command line (UTF-8) and the game (code page 932).
 std::string ToGameText(const std::string& utf8);

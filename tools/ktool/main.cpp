@@ -19,7 +19,7 @@ const Command kCommands[] = {
     {"lzss pack", "", 0, LzssPack},
     {"lzss unpack", "SIZE", 1, LzssUnpack},
     {"save check", "FILE", 1, CheckSave},
-    {"save dump", "FILE", 1, DumpSave},
+    {"save dump", "FILE [--json]", -1, DumpSave},
     {"save new", "DIR --hero 0|1 --name NAME --slot 1|2|3 [--mercenaries N]", -1, NewSave},
     {"floor", "--dungeon D --floor F [--seed S] [--arena RIVAL] --out FILE [--png OUT.png]", -1, GenerateFloorMap},
     {"sim", "--dungeon D --floor F [--seed S] --ticks N [--team K] [--check]", -1, SimulateFloors},
@@ -54,9 +54,37 @@ class ConsoleBackend : public plat::Backend {
   std::uint32_t now_ = 0;
 };
 
+// The shape of save dump's output, for scripts and tests that read it.
+constexpr const char* kSaveDumpShape =
+    "save dump prints every record group of a save; --json prints the same as one JSON object:\n"
+    "  {\"slot\": 1..3, \"playerTeam\", \"options\",\n"
+    "   \"progress\": {\"inUse\", \"place\" (ranking place), \"turn\", \"phase\", \"gold\", \"depthTotal\",\n"
+    "                \"totalForce\", \"lootCount\", \"lootBag\": [WEAPON + \"index\"], \"areaState\": [4],\n"
+    "                \"rankingBattle\", \"trades\", \"crestRecipes\", \"playSeconds\", \"flags\", \"musicTrack\"},\n"
+    "   \"units\": [named units only: {\"index\", \"name\", \"class\", \"personality\", \"level\" (as shown,\n"
+    "              1..), \"exp\", \"hp\", \"state\", \"team\" (-1 none), \"force\", \"baseAttack\", \"baseDefence\",\n"
+    "              \"baseSpeed\", \"totalAttack\", \"totalHit\", \"totalDefence\", \"totalSpeed\", \"crest\",\n"
+    "              \"attackType\", \"skill1\", \"skill2\", \"price\", \"battles\", \"knockouts\", \"kills\",\n"
+    "              \"uniqueId\", \"weapon\": WEAPON}],\n"
+    "   \"armoury\": [WEAPON + \"place\"], \"shop\": [WEAPON + \"index\"],\n"
+    "   \"recruits\": [{\"index\", \"name\", \"class\", \"personality\", \"attack\", \"defence\", \"speed\",\n"
+    "                 \"weaponTemplate\", \"arrowAvoid\", \"attackType\", \"skill1\", \"skill2\", \"price\"}],\n"
+    "   \"teams\": [16 x {\"index\", \"mode\", \"side\", \"order\", \"members\": [16 unit indexes], \"force\"}],\n"
+    "   \"dungeon\": {\"caveProgress\": {\"deepestFloor\", \"expeditions\", \"leftStanding\", \"returns\"},\n"
+    "               \"areaProgress\": [3 x {\"index\", \"deepestOpened\", \"visits\": [24], \"clears\": [24], \"returns\"}],\n"
+    "               \"treasureState\": [4 x {\"dungeon\", \"kind\": [24], \"counter\": [24]}],\n"
+    "               \"map\": {\"cellsWithTerrain\", \"unseenCells\", \"occupiedCells\"}, \"exploredCells\": [3],\n"
+    "               \"dungeonState\": {\"dungeon\", \"floor\", \"keyX\": [4], \"keyY\": [4], \"minimapMode\",\n"
+    "                                \"viewFlags\", \"enemiesLeft\", \"floorTicks\"}},\n"
+    "   \"rivals\": [{\"index\", \"fights\", \"wins\"}: records 0..10, and later ones that are not zero]}\n"
+    "  WEAPON: {\"name\" (empty: none), \"kind\", \"attack\", \"hit\", \"effect\", \"power\", \"price\", \"uniqueId\",\n"
+    "           \"dropTemplate\"}; lists of weapons, units and recruits hold only the named ones.\n"
+    "  Texts are UTF-8; the other values are the records' numbers.\n";
+
 int Usage() {
   std::fprintf(stderr, "usage:\n");
   for (const Command& c : kCommands) std::fprintf(stderr, "  ktool %s %s\n", c.words, c.usage);
+  std::fprintf(stderr, "\n%s", kSaveDumpShape);
   return 2;
 }
 

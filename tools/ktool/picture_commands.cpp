@@ -11,7 +11,7 @@
 namespace {
 
 void LoadOrFail(CK12& image, const std::string& path) {
-  const std::vector<u8> bytes = ReadInput(path);
+  const std::vector<u8> bytes = ReadInput(path, 0xFFFFFFFF);  // the picture reader takes 32-bit sizes
   u8* block = static_cast<u8*>(std::malloc(bytes.empty() ? 1 : bytes.size()));
   if (!block) throw ToolError("out of memory");
   if (!bytes.empty()) std::memcpy(block, bytes.data(), bytes.size());

@@ -1,8 +1,7 @@
 // ktool save check FILE: runs the game's loader on a slot file (k_save1.dat .. k_save3.dat, with the
 // k_index.dat beside it); status 0 when it loads, 1 with the reason otherwise.
-// ktool save dump FILE: the container's content, one item a line: slot (1..3, as in the file
-// names), turn, phase, gold, ranking place, the hero, the number of hired mercenaries and the
-// armoury's weapons.
+// ktool save dump FILE [--json]: every record group of the container's image (see save_dump.h and
+// the usage text), as indented text or as one JSON object.
 // ktool save new DIR --hero 0|1 --name NAME --slot 1|2|3 [--mercenaries N]: a new company as the
 // base scene starts it, saved into the slot in DIR with its index entry; with N, N mercenaries made
 // from generated offers are hired as well (0..35, for looking at full lists).
@@ -14,7 +13,6 @@
 
 #include "engine/paths.h"
 #include "game/state/company_counts.h"
-#include "game/state/field_text.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
 #include "game/state/recruits.h"
@@ -23,6 +21,7 @@
 #include "game/state/save_image.h"
 #include "game/state/shop.h"
 #include "tools/ktool/commands.h"
+#include "tools/ktool/save_dump.h"
 
 namespace {
 
@@ -40,35 +39,6 @@ int SlotOfFileName(const std::filesystem::path& file) {
   if (name.size() != 11 || name.compare(0, 6, "k_save") != 0 || name.compare(7, 4, ".dat") != 0) return -1;
   const char digit = name[6];
   return digit >= '1' && digit <= '3' ? digit - '1' : -1;
-}
-
-template <std::size_t N>
-std::string Text(const char (&field)[N]) {
-  return ToUtf8(std::string(FieldText(field)));
-}
-
-void PrintCompany() {
-  const UnitRecord& hero = g_units[kHeroUnit];
-  std::printf("slot %d\n", g_progress.slot + 1);
-  std::printf("turn %d\n", g_progress.turn);
-  std::printf("phase %d\n", g_progress.phase);
-  std::printf("gold %d\n", g_progress.gold);
-  std::printf("ranking place %d\n", g_progress.rankingPlace);
-  std::printf("hero name %s\n", Text(hero.name).c_str());
-  std::printf("hero level %d\n", hero.level + 1);
-  std::printf("hero experience %d\n", hero.exp);
-  std::printf("hero HP %d\n", hero.hp);
-  std::printf("hero FORCE %d\n", hero.force);
-  std::printf("hero base attack %d defence %d speed %d\n", hero.baseAttack, hero.baseDefence, hero.baseSpeed);
-  std::printf("hero total attack %d hit %d defence %d speed %d\n", hero.totalAttack, hero.totalHit,
-              hero.totalDefence, hero.totalSpeed);
-  std::printf("hero skills %d %d\n", hero.skill1, hero.skill2);
-  std::printf("hero weapon %s\n", Text(hero.weapon.name).c_str());
-  std::printf("hired mercenaries %d\n", CountHiredMercenaries());
-  for (const WeaponRecord& weapon : g_armoury) {
-    if (weapon.name[0] == 0) break;
-    std::printf("armoury %s\n", Text(weapon.name).c_str());
-  }
 }
 
 int ParseChoice(const std::string& text, int low, int high, const char* what) {
@@ -93,14 +63,15 @@ int CheckSave(const Args& args) {
 }
 
 int DumpSave(const Args& args) {
-  std::vector<u8> file = ReadInput(args[0]);
+  const bool json = args.size() == 2 && args[1] == "--json";
+  if (args.empty() || args.size() > 2 || (args.size() == 2 && !json)) throw UsageError("save dump takes FILE [--json]");
+  std::vector<u8> file = ReadInput(args[0], kSaveFileLimit);
   std::unique_ptr<SaveImage> image(new SaveImage);
-  const SaveFault fault = file.size() > kSaveFileLimit
-                              ? SaveFault::TooLarge
-                              : DecodeSaveFile(file.data(), static_cast<u32>(file.size()), image.get());
+  const SaveFault fault = DecodeSaveFile(file.data(), static_cast<u32>(file.size()), image.get());
   if (fault != SaveFault::None) throw ToolError(args[0] + ": " + SaveFaultText(fault));
-  ApplySaveImage(*image);
-  PrintCompany();
+  const DumpNode dump = DescribeSave(*image);
+  const std::string out = json ? DumpAsJson(dump) : DumpAsText(dump);
+  WriteOutput(std::vector<u8>(out.begin(), out.end()));
   return 0;
 }
 

@@ -1,23 +1,37 @@
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
+#include "engine/file.h"
 #include "engine/strings.h"
 #include "platform/text.h"
 #include "tools/ktool/commands.h"
 
-std::vector<u8> ReadInput(const std::string& path) {
-  if (path == "-") {
-    std::vector<u8> bytes;
-    u8 chunk[65536];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
-    return bytes;
+std::vector<u8> ReadInput(const std::string& path, u64 limit) {
+  // Files open through the game's file layer, which refuses a FIFO or a device at once instead of
+  // waiting on it. At most limit + 1 bytes are read, whatever size the file claims.
+  File file;
+  if (path != "-" && file.Open(path, 2) != 0) throw ToolError("cannot open " + path + " (or it is not a regular file)");
+  std::vector<u8> bytes;
+  u8 chunk[65536];
+  for (;;) {
+    const u64 room = limit + 1 - bytes.size();
+    const u32 want = static_cast<u32>(room < sizeof chunk ? room : sizeof chunk);
+    std::size_t n = 0;
+    if (path == "-") {
+      n = std::fread(chunk, 1, want, stdin);
+      if (n == 0 && std::ferror(stdin)) throw ToolError("cannot read standard input");
+    } else {
+      u32 moved = 0;
+      if (file.Read(chunk, want, &moved) != 1) throw ToolError("cannot read " + path);
+      n = moved;
+    }
+    if (n == 0) return bytes;
+    bytes.insert(bytes.end(), chunk, chunk + n);
+    if (bytes.size() > limit) {
+      throw ToolError((path == "-" ? std::string("standard input") : path) + " is larger than " + std::to_string(limit) +
+                      " bytes");
+    }
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ToolError("cannot open " + path);
-  return std::vector<u8>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 void WriteOutput(const std::vector<u8>& bytes) {
