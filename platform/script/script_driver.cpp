@@ -211,9 +211,31 @@ bool ScriptDriver::WaitIsOver() {
         Fail();
       }
       return false;
+    case Wait::Dialog:
+      return DialogWaitIsOver();
     default:
       return true;
   }
+}
+
+bool ScriptDriver::DialogWaitIsOver() {
+  const ScriptLine& line = waitDialog_;
+  const DialogHandle dialog = FindOpenDialogByTemplate(line.dialog.templateId);
+  if (line.op == ScriptOp::WaitClosed && dialog == 0) return true;
+  if (dialog != 0) {
+    if (line.op == ScriptOp::WaitLines && DialogListLineCount(dialog, line.dialog.control) == line.dialog.index) {
+      return true;
+    }
+    if (line.op == ScriptOp::WaitText &&
+        DialogItemTextUtf8(dialog, line.dialog.control).find(line.name) != std::string::npos) {
+      return true;
+    }
+  }
+  if (RealNowMs() - waitStartRealMs_ >= line.count) {
+    LogEvent(line.text + " failed");
+    Fail();
+  }
+  return false;
 }
 
 void ScriptDriver::Execute(const ScriptLine& line) {
@@ -232,6 +254,13 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       waitTask_ = line.name;
       waitFrame_ = frames_;
       waitCount_ = line.count;
+      break;
+    case ScriptOp::WaitLines:
+    case ScriptOp::WaitText:
+    case ScriptOp::WaitClosed:
+      wait_ = Wait::Dialog;
+      waitDialog_ = line;
+      waitStartRealMs_ = RealNowMs();
       break;
     case ScriptOp::KeyDown:
     case ScriptOp::KeyUp:
@@ -373,7 +402,7 @@ void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedu
     RunUiRequests();
     RunScript();
     if (AnswerDialogOnce(dialog, procedure, take)) continue;
-    if (wait_ != Wait::Ms) {
+    if (wait_ != Wait::Ms && wait_ != Wait::Dialog) {
       // No line of the script answers this dialog: the run ends, as for a message box.
       LogEvent(DialogLogLine(dialog, -1));
       LogEvent("no answer");
@@ -381,7 +410,11 @@ void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedu
     }
     // The script waits for time to pass: so does the dialog, and other threads may post to it.
     clock_.fetch_add(1);
-    SdlBackend::WaitSystemEvent(1);
+    if (wait_ == Wait::Dialog) {
+      RealSleepMs(1);  // waiting for another program: in real time
+    } else {
+      SdlBackend::WaitSystemEvent(1);
+    }
   }
 }
 
