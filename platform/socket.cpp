@@ -57,7 +57,7 @@ TradeSocket::~TradeSocket() {
   if (wakeWrite_ != -1) ::close(wakeWrite_);
 }
 
-void TradeSocket::ResetWake() {
+void TradeSocket::Rearm() {
   char drain[64];
   while (wakeRead_ != -1 && ::read(wakeRead_, drain, sizeof drain) > 0) {
   }
@@ -76,14 +76,13 @@ bool TradeSocket::WaitFor(int fd, short events, int timeoutMs) {
     const int n = ::poll(fds, 2, timeoutMs);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
-    if (fds[1].revents != 0) return false;  // woken: stays woken until the next Listen or Connect
+    if (fds[1].revents != 0) return false;  // woken: stays woken until Rearm
     return fds[0].revents != 0;
   }
 }
 
 int TradeSocket::Listen(std::uint16_t port) {
   Close();
-  ResetWake();
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
   if (fd == -1) return -1;
   const int on = 1;
@@ -115,7 +114,6 @@ int TradeSocket::Accept() {
 
 int TradeSocket::Connect(std::uint32_t address, std::uint16_t port) {
   Close();
-  ResetWake();
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_TCP);
   if (fd == -1) return -1;
   const sockaddr_in to = MakeAddress(address, port);

@@ -37,8 +37,10 @@ class TradeSocket {
   // the connection failed or the wait was woken.
   std::size_t Recv(void* buffer, std::size_t length);
 
-  // Ends every wait now and later, until the next Listen or Connect.
+  // Ends every wait now and later, until Rearm.
   void Wake();
+  // Forgets an earlier Wake. Call it before another thread starts to wait on the object.
+  void Rearm();
   // Closes the connection and the listener. Nothing when none is open.
   void Close();
   bool IsOpen() const { return socket_.load() != -1 || listener_.load() != -1; }
@@ -48,7 +50,6 @@ class TradeSocket {
   // Waits until fd is ready for the events, the wake descriptor fires, or timeoutMs passes (-1:
   // forever). True when fd is ready.
   bool WaitFor(int fd, short events, int timeoutMs);
-  void ResetWake();
 
   std::atomic<int> listener_{-1};  // -1: none
   std::atomic<int> socket_{-1};    // the connection; -1: none

@@ -57,6 +57,7 @@ void BeginSession(u8 isHost) {
   g_netSession.port = TradePort();
   ClearNetEvents();
   ClearTradeBlock();
+  g_tradeSocket.Rearm();
 }
 
 // The client is connected: for a command-line start the player picks the save data now; then the
