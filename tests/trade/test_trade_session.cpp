@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/command_line.h"
+#include "engine/dialogs.h"
 #include "engine/paths.h"
 #include "game/state/armoury.h"
 #include "game/trade/trade_block.h"
@@ -155,4 +156,28 @@ TEST_F(TradeSessionTest, NoPartnerAtTheAddress) {
   fake_.answers = {plat::BoxAnswer::Ok};
   StartTradeClient("127.0.0.1");  // nothing listens on the port
   EXPECT_TRUE(SawBox("相手が見つかりませんでした"));
+}
+
+TEST_F(TradeSessionTest, TheSystemDialogsWaitButtonRunsASessionUnderTheHerosName) {
+  std::strcpy(g_units[kHeroUnit].name, "Captain");
+  plat::DialogAction wait;
+  wait.templateId = 104;
+  wait.kind = plat::DialogActionKind::Press;
+  wait.control = 1001;
+  fake_.dialogActions.push_back(wait);
+  fake_.answers = {plat::BoxAnswer::Ok};
+  std::string name;
+  std::thread partner([&] {
+    plat::TradeSocket peer;
+    if (!ConnectPeer(peer, port_)) return;
+    TradeMessage m;
+    Send(peer, MakeHelloMessage("PEER"));
+    if (Receive(peer, &m) == TradeReceive::Message) name = reinterpret_cast<const char*>(m.payload);
+    Send(peer, MakeTradeMessage(MSG_BYE, 0, 0));
+  });
+  u8 options = 3;
+  EXPECT_EQ(ShowSystemDialog(&options), 2);
+  partner.join();
+  EXPECT_EQ(name, "Captain");
+  EXPECT_TRUE(SawBox("相手との接続が中断されました"));
 }
