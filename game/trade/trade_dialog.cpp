@@ -24,8 +24,7 @@ std::string PayloadText(const TradeMessage& message) {
 }
 
 void ShowLost(plat::DialogHandle dialog, NetLostReason reason) {
-  const char* text = reason == NetLostReason::Version ? "相手とのバージョンが違います！" : "相手との接続が中断されました";
-  ShowMessageBox(kBoxError, Cp932(text), "ERROR");
+  ShowMessageBox(kBoxError, Cp932(NetLostText(reason)), "ERROR");
   g_netSession.dialog.store(0);
   plat::EndDialog(dialog, plat::kIdCancel);
 }

@@ -107,6 +107,10 @@ void Send(const TradeMessage& message) {
 
 }  // namespace
 
+const char* NetLostText(NetLostReason reason) {
+  return reason == NetLostReason::Version ? "相手とのバージョンが違います！" : "相手との接続が中断されました";
+}
+
 u16 TradePort() {
   const std::string text = plat::GetEnvironment("KESTREL_TRADE_PORT");
   int port = 0;

@@ -30,6 +30,9 @@ enum class NetEventKind {
 
 enum class NetLostReason { Closed, Bye, Version, BadOpening, SendFailed };
 
+// What the open dialog says when the session ends for this reason (UTF-8).
+const char* NetLostText(NetLostReason reason);
+
 struct NetEvent {
   NetEventKind kind = NetEventKind::Lost;
   NetLostReason reason = NetLostReason::Closed;

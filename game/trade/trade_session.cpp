@@ -97,9 +97,7 @@ void DrainForNetDialog(plat::DialogHandle dialog) {
       }
       case NetEventKind::Lost: {
         g_netSession.state.store(255);
-        const char* text = event.reason == NetLostReason::Version ? "相手とのバージョンが違います！"
-                                                                   : "相手との接続が中断されました";
-        ShowMessageBox(kBoxError, Cp932(text), "ERROR");
+        ShowMessageBox(kBoxError, Cp932(NetLostText(event.reason)), "ERROR");
         plat::EndDialog(dialog, plat::kIdCancel);
         break;
       }
