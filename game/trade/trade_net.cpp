@@ -126,6 +126,9 @@ void HostListenThreadProc() {
     if (!Aborted()) HandLost(NetLostReason::Closed);
     return;
   }
+  NetEvent accepted;
+  accepted.kind = NetEventKind::Accepted;
+  Hand(accepted);
   if (ReadOpening(true)) RunReceiveLoop();
 }
 

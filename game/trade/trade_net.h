@@ -20,6 +20,7 @@ constexpr u16 kTradePort = 8227;
 constexpr int kNetInbox = 0x400;  // WM_USER
 
 enum class NetEventKind {
+  Accepted,       // host: a partner connected; the opening follows
   Connected,      // client: the connection stands; the UI picks the save data and sends HELLO
   ConnectFailed,  // client: the partner was not found
   Ready,          // the opening HELLO messages were exchanged (the partner's name is known)

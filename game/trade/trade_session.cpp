@@ -79,6 +79,9 @@ void DrainForNetDialog(plat::DialogHandle dialog) {
   NetEvent event;
   while (!!plat::IsDialogOpen(dialog) && TakeNetEvent(&event)) {
     switch (event.kind) {
+      case NetEventKind::Accepted:
+        plat::SetDialogItemText(dialog, kStatusText, Cp932("接続しました。　準備中です…"));
+        break;
       case NetEventKind::Connected:
         OnConnected(dialog);
         break;
