@@ -222,6 +222,7 @@ bool ScriptDriver::DialogWaitIsOver() {
   const ScriptLine& line = waitDialog_;
   const DialogHandle dialog = FindOpenDialogByTemplate(line.dialog.templateId);
   if (line.op == ScriptOp::WaitClosed && dialog == 0) return true;
+  if (line.op == ScriptOp::WaitOpen && dialog != 0) return true;
   if (dialog != 0) {
     if (line.op == ScriptOp::WaitLines && DialogListLineCount(dialog, line.dialog.control) == line.dialog.index) {
       return true;
@@ -257,6 +258,7 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       break;
     case ScriptOp::WaitLines:
     case ScriptOp::WaitText:
+    case ScriptOp::WaitOpen:
     case ScriptOp::WaitClosed:
       wait_ = Wait::Dialog;
       waitDialog_ = line;

@@ -5,7 +5,7 @@
 // Dialogs are answered by the script's `dialog ID ...` lines: the lines for the dialog's template id
 // at the head of the answer queue are taken and acted on by control id, and the messages posted to
 // the dialog are delivered. A dialog fed by another program (the trade) waits with the script's
-// `wait lines`, `wait text` and `wait closed` lines, in real time. While the script waits (`wait ms`, which the dialog's idle passes
+// `wait lines`, `wait text`, `wait open` and `wait closed` lines, in real time. While the script waits (`wait ms`, which the dialog's idle passes
 // advance by 1 ms each) the dialog waits with it; otherwise a dialog with nothing more to take ends
 // as Enter and then the close box would end it. Each dialog writes one log line.
 #pragma once
@@ -81,7 +81,7 @@ class ScriptDriver : public SdlBackend {
   // Executes lines until a wait is not yet satisfied or the script ends.
   void RunScript();
   bool WaitIsOver();
-  // A `wait lines`, `wait text` or `wait closed` line: over when the dialogs show it; fails after its
+  // A `wait lines`, `wait text`, `wait open` or `wait closed` line: over when the dialogs show it; fails after its
   // time in real milliseconds.
   bool DialogWaitIsOver();
   void Execute(const ScriptLine& line);
@@ -105,7 +105,7 @@ class ScriptDriver : public SdlBackend {
   std::uint32_t waitStartMs_ = 0;
   std::uint32_t waitCount_ = 0;  // Ms: milliseconds; Task: frames allowed
   std::string waitTask_;
-  ScriptLine waitDialog_;  // Dialog: the `wait lines`, `wait text` or `wait closed` line
+  ScriptLine waitDialog_;  // Dialog: the `wait lines`, `wait text`, `wait open` or `wait closed` line
   std::uint32_t waitStartRealMs_ = 0;
   bool exhausted_ = false;
   std::uint64_t exhaustedFrame_ = 0;

@@ -52,13 +52,16 @@ bool ParseListAction(std::string_view verb, std::string_view rest, DialogAction*
   return ToInt(NextWord(&rest), &action->index) && action->index >= 0 && rest.empty();
 }
 
-// wait lines DIALOG CONTROL COUNT | wait text DIALOG CONTROL TEXT | wait closed DIALOG: until the open
-// dialog's list box holds exactly COUNT lines, its control's text contains TEXT, or no such dialog
-// is open any more.
+// wait lines DIALOG CONTROL COUNT | wait text DIALOG CONTROL TEXT | wait open DIALOG | wait closed
+// DIALOG: until the open dialog's list box holds exactly COUNT lines, its control's text contains
+// TEXT, such a dialog is open, or no such dialog is open any more.
 bool ParseDialogWait(std::string_view what, std::string_view rest, ScriptLine* line) {
-  line->op = what == "lines" ? ScriptOp::WaitLines : what == "text" ? ScriptOp::WaitText : ScriptOp::WaitClosed;
+  line->op = what == "lines"  ? ScriptOp::WaitLines
+             : what == "text" ? ScriptOp::WaitText
+             : what == "open" ? ScriptOp::WaitOpen
+                              : ScriptOp::WaitClosed;
   line->count = kDefaultDialogWaitMs;
-  if (line->op == ScriptOp::WaitClosed) return ToInt(NextWord(&rest), &line->dialog.templateId) && rest.empty();
+  if (line->op == ScriptOp::WaitOpen || line->op == ScriptOp::WaitClosed) return ToInt(NextWord(&rest), &line->dialog.templateId) && rest.empty();
   if (!ToInt(NextWord(&rest), &line->dialog.templateId) || !ToInt(NextWord(&rest), &line->dialog.control)) {
     return false;
   }
@@ -117,7 +120,7 @@ bool ParseLine(std::string_view text, ScriptLine* line) {
       line->op = what == "frames" ? ScriptOp::WaitFrames : ScriptOp::WaitMs;
       return ToCount(NextWord(&rest), &line->count) && rest.empty();
     }
-    if (what == "lines" || what == "text" || what == "closed") return ParseDialogWait(what, rest, line);
+    if (what == "lines" || what == "text" || what == "open" || what == "closed") return ParseDialogWait(what, rest, line);
     if (what != "task") return false;
     line->op = ScriptOp::WaitTask;
     line->name = std::string(NextWord(&rest));

@@ -17,6 +17,7 @@ enum class ScriptOp {
   WaitTask,    // name, count (frames allowed)
   WaitLines,   // dialog.templateId, dialog.control, dialog.index (lines), count (ms allowed)
   WaitText,    // dialog.templateId, dialog.control, name (the text), count (ms allowed)
+  WaitOpen,    // dialog.templateId, count (ms allowed)
   WaitClosed,  // dialog.templateId, count (ms allowed)
   KeyDown,     // key
   KeyUp,       // key

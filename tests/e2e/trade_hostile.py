@@ -121,7 +121,7 @@ def session_through_bad_messages(root):
 
 def opening_ends_session(root, name, first_bytes, expected_box, expect_hello):
     folder = tp.Folder(root, name, "HOST")
-    process, peer = start(folder, "wait text 106 1000 待機しています\nanswer ok\nwait closed 106\n")
+    process, peer = start(folder, "wait open 106\nanswer ok\nwait closed 106\n")
     peer.send(first_bytes)
     if expect_hello:
         kind, _, version, _ = peer.recv()

@@ -125,13 +125,14 @@ TEST(ParseScriptTest, ListLinesAndWaitsOnDialogs) {
   const auto closed = ParseOne("wait closed 106");
   EXPECT_EQ(closed.op, plat::ScriptOp::WaitClosed);
   EXPECT_EQ(closed.dialog.templateId, 106);
+  EXPECT_EQ(ParseOne("wait open 106").op, plat::ScriptOp::WaitOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(TradeLines, MalformedLineTest,
                          ::testing::Values("dialog 107 dblclick 1008", "dialog 107 select 1008 -1",
                                            "dialog 107 select 1008 1 2", "wait lines 107 1010",
                                            "wait lines 107 1010 x", "wait text 107 1016", "wait closed",
-                                           "wait closed 106 now"));
+                                           "wait closed 106 now", "wait open"));
 
 TEST(ScriptKeyCodeTest, Names) {
   const struct {
