@@ -17,8 +17,17 @@ plat::WorkerThread g_workerThread;
 
 namespace {
 
+// More events than a partner can reasonably send while the player answers a box: the partner
+// floods, and the session ends rather than the memory.
+constexpr std::size_t kInboxLimit = 4096;
+
 std::mutex g_inboxMutex;
 std::deque<NetEvent> g_inbox;
+
+std::size_t InboxSize() {
+  std::lock_guard<std::mutex> lock(g_inboxMutex);
+  return g_inbox.size();
+}
 
 void Hand(const NetEvent& event) {
   {
@@ -76,6 +85,10 @@ bool ReadOpening(bool answerWithOwnHello) {
 
 void RunReceiveLoop() {
   for (;;) {
+    if (InboxSize() >= kInboxLimit) {
+      HandLost(NetLostReason::Closed);
+      return;
+    }
     NetEvent event;
     const TradeReceive result = ReadMessage(&event.message);
     if (result == TradeReceive::Closed) {
