@@ -140,6 +140,21 @@ int DialogTemplateId(DialogHandle dialog) {
   return state ? state->templateId : 0;
 }
 
+DialogHandle FindOpenDialogByTemplate(int templateId) {
+  std::lock_guard<std::mutex> lock(g_registryMutex);
+  for (auto it = g_dialogs.rbegin(); it != g_dialogs.rend(); ++it) {
+    std::lock_guard<std::mutex> stateLock(it->second->mutex);
+    if (it->second->templateId == templateId && !it->second->ended) return it->first;
+  }
+  return 0;
+}
+
+int DialogListLineCount(DialogHandle dialog, int control) { return ListBoxCount(dialog, control); }
+
+std::string DialogItemTextUtf8(DialogHandle dialog, int control) {
+  return ReadControl(dialog, control, std::string(), [](const ControlState& c) { return c.text; });
+}
+
 bool DialogEnded(DialogHandle dialog) {
   const std::shared_ptr<DialogState> state = FindDialog(dialog);
   if (!state) return true;
@@ -331,6 +346,25 @@ bool DeliverPostedMessages(DialogHandle dialog, const DialogProc& procedure) {
   return delivered;
 }
 
+// A user's click on a line of a list box: the selection changes (notified), and a double click
+// notifies once more. Nothing for a line that does not exist or a disabled list.
+static void ChooseListLine(DialogHandle dialog, const DialogProc& procedure, const DialogAction& action) {
+  bool chosen = false;
+  WithControl(dialog, action.control, [&](ControlState& c) {
+    if (c.kind != ControlKind::ListBox || !c.enabled || action.index < 0 ||
+        action.index >= static_cast<int>(c.lines.size())) {
+      return;
+    }
+    c.selection = action.index;
+    chosen = true;
+  });
+  if (!chosen) return;
+  SendCommandEvent(dialog, procedure, action.control, Notify::SelectionChanged);
+  if (action.kind == DialogActionKind::DoubleClick) {
+    SendCommandEvent(dialog, procedure, action.control, Notify::DoubleClicked);
+  }
+}
+
 void ApplyDialogAction(DialogHandle dialog, const DialogProc& procedure, const DialogAction& action) {
   switch (action.kind) {
     case DialogActionKind::Press:
@@ -353,6 +387,10 @@ void ApplyDialogAction(DialogHandle dialog, const DialogProc& procedure, const D
     }
     case DialogActionKind::Close:
       SendCloseEvent(dialog, procedure);
+      break;
+    case DialogActionKind::Select:
+    case DialogActionKind::DoubleClick:
+      ChooseListLine(dialog, procedure, action);
       break;
   }
 }

@@ -53,6 +53,11 @@ void CloseDialogState(DialogHandle dialog);
 std::shared_ptr<DialogState> FindDialog(DialogHandle dialog);
 
 int DialogTemplateId(DialogHandle dialog);
+// The most recently opened dialog with this template id that has not ended; 0 when none.
+DialogHandle FindOpenDialogByTemplate(int templateId);
+// What a scripted wait on a dialog looks at: the line count of a list box, a control's text (UTF-8).
+int DialogListLineCount(DialogHandle dialog, int control);
+std::string DialogItemTextUtf8(DialogHandle dialog, int control);
 bool DialogEnded(DialogHandle dialog);
 int DialogResult(DialogHandle dialog);
 // Ends the dialog without a result (the program is quitting, or nobody can answer).

@@ -15,13 +15,14 @@ void LogEvent(const std::string& line);
 void NoteTask(int id, const char* name);
 
 // One scripted step on a dialog, given by the dialog's template id and a control id.
-enum class DialogActionKind { Press, Check, Text, Close };
+enum class DialogActionKind { Press, Check, Text, Close, Select, DoubleClick };
 struct DialogAction {
   int templateId = 0;
   DialogActionKind kind = DialogActionKind::Press;
   int control = 0;   // Press, Check, Text
   bool on = false;   // Check: the new state of the box
   std::string text;  // Text: the new text, UTF-8 as the script gives it
+  int index = -1;    // Select, DoubleClick: the line of the list box
 };
 
 // Takes the scripted actions for the dialog with this template id at the head of the answer queue,

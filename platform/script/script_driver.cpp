@@ -211,6 +211,8 @@ bool ScriptDriver::WaitIsOver() {
         Fail();
       }
       return false;
+    case Wait::Dialog:
+      return DialogWaitIsOver();
     case Wait::Reply:
       if (replies_.empty()) return true;
       if (frames_ - waitFrame_ >= kFramesAfterScriptEnd) {
@@ -221,6 +223,27 @@ bool ScriptDriver::WaitIsOver() {
     default:
       return true;
   }
+}
+
+bool ScriptDriver::DialogWaitIsOver() {
+  const ScriptLine& line = waitDialog_;
+  const DialogHandle dialog = FindOpenDialogByTemplate(line.dialog.templateId);
+  if (line.op == ScriptOp::WaitClosed && dialog == 0) return true;
+  if (line.op == ScriptOp::WaitOpen && dialog != 0) return true;
+  if (dialog != 0) {
+    if (line.op == ScriptOp::WaitLines && DialogListLineCount(dialog, line.dialog.control) == line.dialog.index) {
+      return true;
+    }
+    if (line.op == ScriptOp::WaitText &&
+        DialogItemTextUtf8(dialog, line.dialog.control).find(line.name) != std::string::npos) {
+      return true;
+    }
+  }
+  if (RealNowMs() - waitStartRealMs_ >= line.count) {
+    LogEvent(line.text + " failed");
+    Fail();
+  }
+  return false;
 }
 
 void ScriptDriver::Execute(const ScriptLine& line) {
@@ -239,6 +262,14 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       waitTask_ = line.name;
       waitFrame_ = frames_;
       waitCount_ = line.count;
+      break;
+    case ScriptOp::WaitLines:
+    case ScriptOp::WaitText:
+    case ScriptOp::WaitOpen:
+    case ScriptOp::WaitClosed:
+      wait_ = Wait::Dialog;
+      waitDialog_ = line;
+      waitStartRealMs_ = RealNowMs();
       break;
     case ScriptOp::KeyDown:
     case ScriptOp::KeyUp:
@@ -391,7 +422,7 @@ void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedu
     if (AnswerDialogOnce(dialog, procedure, take)) continue;
     const bool boxDue = wait_ == Wait::Reply && !replies_.empty() && replies_.front().isAnswer &&
                         clock_.load() - waitStartMs_ < kDialogWaitsForBoxMs;
-    if (wait_ != Wait::Ms && !boxDue) {
+    if (wait_ != Wait::Ms && wait_ != Wait::Dialog && !boxDue) {
       // No line of the script answers this dialog: the run ends, as for a message box.
       LogEvent(DialogLogLine(dialog, -1));
       LogEvent("no answer");
@@ -400,7 +431,11 @@ void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedu
     // The script waits for time to pass or for a message box: so does the dialog, and other threads
     // may post to it or ask for the box.
     clock_.fetch_add(1);
-    SdlBackend::WaitSystemEvent(1);
+    if (wait_ == Wait::Dialog || boxDue) {
+      RealSleepMs(1);  // waiting for another thread or program: in real time
+    } else {
+      SdlBackend::WaitSystemEvent(1);
+    }
   }
 }
 

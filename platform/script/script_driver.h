@@ -10,7 +10,8 @@
 // advance by 1 ms each) or for a message box that another thread may ask for, the dialog waits with
 // it; otherwise a dialog with nothing to take ends the run, as an unanswered message box does. A line
 // that nothing takes within kFramesAfterScriptEnd frames ends the run too. Each dialog writes one
-// log line.
+// log line. A dialog fed by another program (the trade) waits with the script's `wait lines`,
+// `wait text`, `wait open` and `wait closed` lines, in real time.
 #pragma once
 
 #include <array>
@@ -68,7 +69,7 @@ class ScriptDriver : public SdlBackend {
   void AfterWindowShown() override;
 
  private:
-  enum class Wait { None, Frames, Ms, Task, Reply };
+  enum class Wait { None, Frames, Ms, Task, Reply, Dialog };
   // An `answer` or `dialog` line waiting to be taken.
   struct Reply {
     bool isAnswer = true;
@@ -88,6 +89,9 @@ class ScriptDriver : public SdlBackend {
   // Executes lines until a wait is not yet satisfied or the script ends.
   void RunScript();
   bool WaitIsOver();
+  // A `wait lines`, `wait text`, `wait open` or `wait closed` line: over when the dialogs show it; fails after its
+  // time in real milliseconds.
+  bool DialogWaitIsOver();
   void Execute(const ScriptLine& line);
   // Queues the reply and holds the script until it is taken.
   void HoldFor(Reply reply);
@@ -111,6 +115,8 @@ class ScriptDriver : public SdlBackend {
   std::uint32_t waitStartMs_ = 0;  // Ms, Reply: the clock when it began
   std::uint32_t waitCount_ = 0;  // Ms: milliseconds; Task: frames allowed
   std::string waitTask_;
+  ScriptLine waitDialog_;  // Dialog: the `wait lines`, `wait text`, `wait open` or `wait closed` line
+  std::uint32_t waitStartRealMs_ = 0;
   bool exhausted_ = false;
   std::uint64_t exhaustedFrame_ = 0;
 

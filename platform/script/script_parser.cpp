@@ -46,6 +46,32 @@ bool ParseAnswer(std::string_view word, BoxAnswer* answer) {
   return true;
 }
 
+// dialog ID select|dblclick LIST INDEX: a line of a list box, chosen as a user would.
+bool ParseListAction(std::string_view verb, std::string_view rest, DialogAction* action) {
+  action->kind = verb == "select" ? DialogActionKind::Select : DialogActionKind::DoubleClick;
+  return ToInt(NextWord(&rest), &action->index) && action->index >= 0 && rest.empty();
+}
+
+// wait lines DIALOG CONTROL COUNT | wait text DIALOG CONTROL TEXT | wait open DIALOG | wait closed
+// DIALOG: until the open dialog's list box holds exactly COUNT lines, its control's text contains
+// TEXT, such a dialog is open, or no such dialog is open any more.
+bool ParseDialogWait(std::string_view what, std::string_view rest, ScriptLine* line) {
+  line->op = what == "lines"  ? ScriptOp::WaitLines
+             : what == "text" ? ScriptOp::WaitText
+             : what == "open" ? ScriptOp::WaitOpen
+                              : ScriptOp::WaitClosed;
+  line->count = kDefaultDialogWaitMs;
+  if (line->op == ScriptOp::WaitOpen || line->op == ScriptOp::WaitClosed) return ToInt(NextWord(&rest), &line->dialog.templateId) && rest.empty();
+  if (!ToInt(NextWord(&rest), &line->dialog.templateId) || !ToInt(NextWord(&rest), &line->dialog.control)) {
+    return false;
+  }
+  if (line->op == ScriptOp::WaitText) {
+    line->name = std::string(rest);
+    return !line->name.empty();
+  }
+  return ToInt(NextWord(&rest), &line->dialog.index) && line->dialog.index >= 0 && rest.empty();
+}
+
 // dialog ID press CONTROL | check CONTROL on|off | text CONTROL TEXT | close
 bool ParseDialog(std::string_view rest, DialogAction* action) {
   if (!ToInt(NextWord(&rest), &action->templateId)) return false;
@@ -64,6 +90,9 @@ bool ParseDialog(std::string_view rest, DialogAction* action) {
     const std::string_view state = NextWord(&rest);
     action->on = state == "on";
     return (state == "on" || state == "off") && rest.empty();
+  }
+  if (verb == "select" || verb == "dblclick") {
+    return ParseListAction(verb, rest, action);
   }
   if (verb == "text") {
     action->kind = DialogActionKind::Text;
@@ -91,6 +120,7 @@ bool ParseLine(std::string_view text, ScriptLine* line) {
       line->op = what == "frames" ? ScriptOp::WaitFrames : ScriptOp::WaitMs;
       return ToCount(NextWord(&rest), &line->count) && rest.empty();
     }
+    if (what == "lines" || what == "text" || what == "open" || what == "closed") return ParseDialogWait(what, rest, line);
     if (what != "task") return false;
     line->op = ScriptOp::WaitTask;
     line->name = std::string(NextWord(&rest));

@@ -15,6 +15,10 @@ enum class ScriptOp {
   WaitFrames,  // count
   WaitMs,      // count
   WaitTask,    // name, count (frames allowed)
+  WaitLines,   // dialog.templateId, dialog.control, dialog.index (lines), count (ms allowed)
+  WaitText,    // dialog.templateId, dialog.control, name (the text), count (ms allowed)
+  WaitOpen,    // dialog.templateId, count (ms allowed)
+  WaitClosed,  // dialog.templateId, count (ms allowed)
   KeyDown,     // key
   KeyUp,       // key
   Press,       // key: down now, up after one frame
@@ -45,6 +49,8 @@ struct ScriptError {
 };
 
 constexpr std::uint32_t kDefaultTaskWaitFrames = 600;
+// Waits on a dialog wait for another program (a trade partner): they count real milliseconds.
+constexpr std::uint32_t kDefaultDialogWaitMs = 30000;
 
 // Reads a whole script. Blank lines and lines starting with '#' are skipped. Answers false at the
 // first unknown or malformed line, which *error then names.

@@ -107,6 +107,33 @@ INSTANTIATE_TEST_SUITE_P(
                       "dialog 103 check 1 maybe", "dialog 103 check 1", "dialog 103 close now", "dialog 103 text",
                       "screenshot", "quit now", "QUIT"));
 
+TEST(ParseScriptTest, ListLinesAndWaitsOnDialogs) {
+  const auto pick = ParseOne("dialog 107 dblclick 1008 2");
+  EXPECT_EQ(pick.dialog.kind, plat::DialogActionKind::DoubleClick);
+  EXPECT_EQ(pick.dialog.control, 1008);
+  EXPECT_EQ(pick.dialog.index, 2);
+  EXPECT_EQ(ParseOne("dialog 107 select 1010 0").dialog.kind, plat::DialogActionKind::Select);
+  const auto lines = ParseOne("wait lines 107 1010 3");
+  EXPECT_EQ(lines.op, plat::ScriptOp::WaitLines);
+  EXPECT_EQ(lines.dialog.templateId, 107);
+  EXPECT_EQ(lines.dialog.control, 1010);
+  EXPECT_EQ(lines.dialog.index, 3);
+  EXPECT_EQ(lines.count, plat::kDefaultDialogWaitMs);
+  const auto text = ParseOne("wait text 107 1016 hello  there");
+  EXPECT_EQ(text.op, plat::ScriptOp::WaitText);
+  EXPECT_EQ(text.name, "hello  there");
+  const auto closed = ParseOne("wait closed 106");
+  EXPECT_EQ(closed.op, plat::ScriptOp::WaitClosed);
+  EXPECT_EQ(closed.dialog.templateId, 106);
+  EXPECT_EQ(ParseOne("wait open 106").op, plat::ScriptOp::WaitOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(TradeLines, MalformedLineTest,
+                         ::testing::Values("dialog 107 dblclick 1008", "dialog 107 select 1008 -1",
+                                           "dialog 107 select 1008 1 2", "wait lines 107 1010",
+                                           "wait lines 107 1010 x", "wait text 107 1016", "wait closed",
+                                           "wait closed 106 now", "wait open"));
+
 TEST(ScriptKeyCodeTest, Names) {
   const struct {
     const char* name;

@@ -76,10 +76,10 @@ TEST_F(CommandLineTest, ClientChecksTheAddress) {
     fake.answers.push_back(plat::BoxAnswer::Ok);
     EXPECT_EQ(HandleCommandLine(c.line), -1) << c.line;
     EXPECT_EQ(g_launchMode, 2);
-    EXPECT_EQ(fake.boxes.size(), c.refused ? 1u : 0u) << c.line;
-    if (c.refused && !fake.boxes.empty()) {
-      EXPECT_EQ(fake.boxes[0].caption, "入力エラー");
-    }
+    // An accepted address goes on to the trade, whose own boxes (no partner there) may follow.
+    std::size_t inputErrors = 0;
+    for (const plat::FakeBox& box : fake.boxes) inputErrors += box.caption == "入力エラー";
+    EXPECT_EQ(inputErrors, c.refused ? 1u : 0u) << c.line;
     if (std::strlen(c.address) > 0) {
       EXPECT_STREQ(g_peerIpText, c.address) << c.line;
     }

@@ -151,7 +151,10 @@ TEST_F(SystemDialogTest, AnAcceptedAddressStartsTheTradeAndIsShownAgain) {
   Press(kConnect);
   u8 byte = 3;
   EXPECT_EQ(ShowSystemDialog(&byte), 2);
-  EXPECT_TRUE(fake.boxes.empty());
+  // Digits and dots pass the dialog's check; the trade then finds no such address.
+  ASSERT_EQ(fake.boxes.size(), 1u);
+  EXPECT_EQ(fake.boxes[0].caption, "接続エラー");
+  EXPECT_EQ(fake.boxes[0].text, "相手が見つかりませんでした");
   EXPECT_STREQ(g_partnerAddressText, "123456789012345");
 
   Press(plat::kIdCancel);

@@ -1,0 +1,280 @@
+#include "game/trade/trade_dialog.h"
+
+#include <cstring>
+
+#include "engine/message_box.h"
+#include "engine/strings.h"
+#include "game/state/save_game.h"
+#include "game/trade/trade_block.h"
+
+plat::DialogHandle g_tradeDialog = 0;
+
+namespace {
+
+constexpr u8 kBoxError = 0x20;
+constexpr u8 kBoxWarning = 0x80;
+constexpr u8 kBoxYesNoQuestion = 0x41;
+
+// Dialog units of the template to pixels.
+int Px(int units) { return units * 2; }
+
+std::string PayloadText(const TradeMessage& message) {
+  const char* text = reinterpret_cast<const char*>(message.payload);
+  return std::string(text, BoundedLength(text, kTradeTextEnd + 1));
+}
+
+void ShowLost(plat::DialogHandle dialog, NetLostReason reason) {
+  ShowMessageBox(kBoxError, Cp932(NetLostText(reason)), "ERROR");
+  g_netSession.dialog.store(0);
+  plat::EndDialog(dialog, plat::kIdCancel);
+}
+
+void ShowAnswer(u8 param) {
+  if (param == 0) {
+    SetTradeDetails(Cp932("トレードが拒否されました。"));
+    return;
+  }
+  SetTradeDetails(Cp932("相手の武器又は傭兵が多すぎる為、トレードできませんでした。\r\n"
+                        "（又は同じ名前の傭兵、同じIDの武器があります）"));
+}
+
+// The partner asks for a trade: checked here, then the player decides.
+void AnswerTradeRequest() {
+  if (CheckTradeLimits() != TradeRefusal::None) {
+    SendTradeAnswer(1);
+    return;
+  }
+  const int answer = ShowMessageBox(kBoxYesNoQuestion, Cp932("相手からトレード要求がありました。\nトレードを行いますか？"), "TRADE");
+  if (answer != 0) {
+    SendTradeAnswer(0);
+    return;
+  }
+  g_tradeBlock.pending = 1;
+  SendTradeRequest();
+  ExecuteTrade();
+}
+
+// The partner confirmed this side's request. What the partner changed since is checked again for
+// conflicts and broken records (the limits were checked when the request went out).
+void CarryOutConfirmedTrade() {
+  const TradeRefusal refusal = CheckTradeConflicts();
+  if (refusal != TradeRefusal::None) {
+    g_tradeBlock.pending = 0;
+    SetTradeDetails(TradeRefusalText(refusal));
+    EnableTradeButton(g_tradeBlock.giveCount > 0);
+    return;
+  }
+  ExecuteTrade();
+}
+
+void HandleMessage(const TradeMessage& message) {
+  switch (message.type) {
+    case MSG_ANSWER:
+      if (!g_tradeBlock.pending || message.flag != 1) return;
+      g_tradeBlock.pending = 0;
+      EnableTradeButton(g_tradeBlock.giveCount > 0);
+      ShowAnswer(message.param);
+      return;
+    case MSG_CHAT:
+      plat::SetDialogItemText(g_tradeDialog, kPartnerChatLine, PayloadText(message));
+      return;
+    case MSG_ADD_WEAPON: {
+      WeaponRecord weapon;
+      std::memcpy(&weapon, message.payload, sizeof weapon);
+      if (ReceiveWeaponEntry(message.param, weapon)) FillTradeList(kReceiveList);
+      return;
+    }
+    case MSG_ADD_UNIT: {
+      UnitRecord unit;
+      std::memcpy(&unit, message.payload, sizeof unit);
+      if (ReceiveUnitEntry(unit)) FillTradeList(kReceiveList);
+      return;
+    }
+    case MSG_REMOVE_WEAPON: {
+      const int index = FindWeaponEntry(g_tradeBlock.receive, g_tradeBlock.receiveCount, message.param);
+      if (index >= 0) {
+        RemoveTradeEntry(false, index);
+        FillTradeList(kReceiveList);
+      }
+      return;
+    }
+    case MSG_REMOVE_UNIT: {
+      const int index = FindUnitEntry(g_tradeBlock.receive, g_tradeBlock.receiveCount, PayloadText(message).c_str());
+      if (index >= 0) {
+        RemoveTradeEntry(false, index);
+        FillTradeList(kReceiveList);
+      }
+      return;
+    }
+    case MSG_TRADE:
+      if (g_tradeBlock.pending) {
+        CarryOutConfirmedTrade();
+      } else {
+        AnswerTradeRequest();
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void SetTradeDetails(const std::string& text) { plat::SetDialogItemText(g_tradeDialog, kDetailsBox, text); }
+
+void EnableTradeButton(bool enable) { plat::EnableDialogItem(g_tradeDialog, kTradeButton, enable); }
+
+int CanExecuteTrade(int showMessages) {
+  const TradeRefusal refusal = CheckTradeLimits();
+  if (refusal == TradeRefusal::None) return 1;
+  if (showMessages) ShowMessageBox(kBoxWarning, TradeRefusalText(refusal), "TRADE");
+  return 0;
+}
+
+int ExecuteTrade() {
+  EnableTradeButton(false);
+  plat::ListBoxReset(g_tradeDialog, kGiveList);
+  plat::ListBoxReset(g_tradeDialog, kReceiveList);
+  ExecuteTradeOnRecords();
+  FillTradeList(kOwnList);
+  SetTradeDetails(Cp932("トレードを行いました。"));
+  const int result = SaveGame(g_progress.slot);
+  g_tradeBlock.pending = 0;
+  return result;
+}
+
+void HandleNetEvent(plat::DialogHandle dialog, const NetEvent& event) {
+  switch (event.kind) {
+    case NetEventKind::Lost:
+      g_netSession.state.store(255);
+      ShowLost(dialog, event.reason);
+      return;
+    case NetEventKind::Garbled:
+      SetTradeDetails(Cp932("不正なデータが送られてきました"));
+      return;
+    case NetEventKind::Message:
+      HandleMessage(event.message);
+      return;
+    default:
+      return;
+  }
+}
+
+plat::DialogTemplate TradeDialogTemplate() {
+  using plat::ControlKind;
+  plat::DialogTemplate t;
+  t.id = kTradeDialogTemplate;
+  t.title = Cp932("KESTREL MOORⅡ -TRADE-");
+  t.width = Px(315);
+  t.height = Px(217);
+  plat::ControlSpec own{kOwnList, ControlKind::ListBox, "", Px(7), Px(24), Px(130), Px(96)};
+  own.sorted = true;
+  plat::ControlSpec trade{kTradeButton, ControlKind::Button, "TRADE", Px(140), Px(56), Px(38), Px(27)};
+  trade.disabled = true;
+  t.controls = {
+      {kToggleButton, ControlKind::Button, Cp932("所持武器／傭兵の表示切替"), Px(7), Px(7), Px(130), Px(16)},
+      own,
+      {-1, ControlKind::Static, Cp932("↓相手に渡す武器／傭兵"), Px(182), Px(7), Px(126), Px(12)},
+      {kGiveList, ControlKind::ListBox, "", Px(182), Px(18), Px(126), Px(44)},
+      trade,
+      {-1, ControlKind::Static, Cp932("↓相手から受け取る武器／傭兵"), Px(182), Px(64), Px(126), Px(12)},
+      {kReceiveList, ControlKind::ListBox, "", Px(182), Px(75), Px(126), Px(45)},
+      {kDetailsBox, ControlKind::Static, "", Px(7), Px(120), Px(301), Px(42)},
+      {kChatEdit, ControlKind::Edit, "", Px(7), Px(164), Px(262), Px(15)},
+      {plat::kIdOk, ControlKind::DefaultButton, Cp932("送信"), Px(269), Px(164), Px(39), Px(15)},
+      {kOwnChatLine, ControlKind::Static, "", Px(7), Px(180), Px(301), Px(14)},
+      {kPartnerChatLine, ControlKind::Static, "", Px(7), Px(196), Px(301), Px(14)},
+  };
+  return t;
+}
+
+namespace {
+
+void SendChatLine(plat::DialogHandle dialog) {
+  const std::string text = plat::GetDialogItemText(dialog, kChatEdit, kChatMaxBytes);
+  if (text.empty()) return;
+  SendChat(text.c_str());
+  plat::SetDialogItemText(dialog, kChatEdit, "");
+  plat::SetDialogItemText(dialog, kOwnChatLine, text);
+}
+
+void PressTrade() {
+  if (g_tradeBlock.pending) return;
+  g_tradeBlock.pending = 1;
+  if (!CanExecuteTrade(1)) {
+    g_tradeBlock.pending = 0;
+    return;
+  }
+  EnableTradeButton(false);
+  SendTradeRequest();
+  SetTradeDetails(Cp932("トレード確認中です。　暫くお待ちください。"));
+}
+
+void DrainInbox(plat::DialogHandle dialog) {
+  NetEvent event;
+  while (!!plat::IsDialogOpen(dialog) && TakeNetEvent(&event)) HandleNetEvent(dialog, event);
+}
+
+void CloseTradeDialog(plat::DialogHandle dialog) {
+  if (g_netSession.state.load() == 1) SendBye();
+  g_netSession.dialog.store(0);
+  plat::EndDialog(dialog, plat::kIdCancel);
+}
+
+}  // namespace
+
+int OpenTradeDialog() {
+  const auto procedure = [](plat::DialogHandle dialog, const plat::DialogEvent& event) {
+    switch (event.type) {
+      case plat::DialogEventType::Init: {
+        g_tradeDialog = dialog;
+        g_netSession.dialog.store(dialog);
+        plat::LimitDialogItemText(dialog, kChatEdit, kChatMaxBytes);
+        FillTradeList(kOwnList);
+        FillTradeList(kGiveList);
+        FillTradeList(kReceiveList);
+        if (g_tradeBlock.partnerName[0] != 0) {
+          const std::string name(g_tradeBlock.partnerName, BoundedLength(g_tradeBlock.partnerName, sizeof g_tradeBlock.partnerName));
+          plat::SetDialogTitle(dialog, Cp932("KESTREL MOOR  トレード相手 = ") + name);
+        }
+        SetTradeDetails(Cp932("トレードしたい武器や傭兵をダブルクリックしてください。"));
+        g_netSession.state.store(1);
+        DrainInbox(dialog);
+        return;
+      }
+      case plat::DialogEventType::Close:
+        CloseTradeDialog(dialog);
+        return;
+      case plat::DialogEventType::Message:
+        if (event.message == kNetInbox) DrainInbox(dialog);
+        return;
+      case plat::DialogEventType::Command:
+        break;
+    }
+    switch (event.control) {
+      case plat::kIdOk:
+        SendChatLine(dialog);
+        return;
+      case plat::kIdCancel:
+        CloseTradeDialog(dialog);
+        return;
+      case kTradeButton:
+        PressTrade();
+        return;
+      case kToggleButton:
+        g_tradeBlock.showUnits = g_tradeBlock.showUnits ? 0 : 1;
+        FillTradeList(kOwnList);
+        return;
+      case kOwnList:
+      case kGiveList:
+      case kReceiveList:
+        HandleTradeListNotify(event.control, event.notify);
+        return;
+      default:
+        return;
+    }
+  };
+  const int result = plat::RunDialog(TradeDialogTemplate(), procedure);
+  g_tradeDialog = 0;
+  return result;
+}

@@ -1,0 +1,153 @@
+"""A program waits for a partner ("/sv") and a test peer drives it through split, joined, garbled,
+truncated and out-of-range messages, a duplicate offer, another version, an early BYE and a
+connection dropped mid-trade. The program must never crash, must show the expected messages, must
+lose and duplicate nothing, and its save must still load."""
+
+import shutil
+import struct
+import sys
+import time
+
+import trade_peer as tp
+import trade_saves as ts
+
+GOOD_WEAPON = tp.weapon("PeerBlade", 30001)
+GOOD_UNIT = tp.unit("DELTA", 30002)
+# Half a character at the end of a long chat: 90 bytes of text, a lead byte, then bytes that the
+# receiver cuts.
+LONG_CHAT = b"ready" + b"x" * 85 + b"\x82" + b"\xa0" * 5
+
+
+def broken_records():
+    """Records that must not enter the receive list, each with the field that is out of range."""
+    weapon = bytearray(GOOD_WEAPON)
+    unterminated = bytes(weapon[:0]) + b"W" * 21 + bytes(weapon[21:])
+    high_id = tp.weapon("HighId", 40000)
+    return [
+        (tp.ADD_WEAPON, 1, tp.weapon("BadKind", 30010, kind=11)),
+        (tp.ADD_WEAPON, 2, tp.weapon("BadEffect", 30011, effect=24)),
+        (tp.ADD_WEAPON, 3, unterminated),
+        (tp.ADD_WEAPON, 4, high_id),
+        (tp.ADD_WEAPON, 5, tp.weapon("", 30012)),
+        (tp.ADD_UNIT, 0, tp.unit("BADCLASS", 30013, unit_class=9)),
+        (tp.ADD_UNIT, 0, tp.unit("9DIGIT", 30014)),
+        (tp.ADD_UNIT, 0, tp.unit(" BLANK", 30015)),
+        (tp.ADD_UNIT, 0, tp.unit(b"CTRL\x01", 30016)),
+        (tp.ADD_UNIT, 0, tp.unit(b"HALF\x82", 30017)),
+        (tp.ADD_UNIT, 0, tp.unit("SPRITE", 30018, sprite=7)),
+        (tp.ADD_UNIT, 0, tp.unit("STATE", 30019, state=10)),
+    ]
+
+
+SESSION_SCRIPT = """\
+wait lines 107 1010 1
+wait text 107 1016 first
+wait text 107 1011 不正なデータが送られてきました
+dialog 107 text 1000 saw-garbled
+dialog 107 press 1
+wait text 107 1016 ready
+wait lines 107 1010 2
+answer yes
+wait text 107 1011 トレードを行いました
+answer ok
+wait closed 107
+"""
+
+
+def start(folder, script):
+    for _ in range(3):
+        port = tp.free_port()
+        process = folder.start("kestrel2", ["/sv", "HOST"], script, port)
+        if tp.wait_listening(port, process):
+            return process, tp.Peer(port)
+        tp.wait_exit(process)
+    raise AssertionError("the program never listened")
+
+
+def expect_chat(peer, words):
+    kind, _, _, payload = peer.recv()
+    assert kind == tp.CHAT and payload.split(b"\0")[0] == words, (kind, payload)
+
+
+def session_through_bad_messages(root):
+    folder = tp.Folder(root, "session", "HOST")
+    before_units, before_weapons, _ = ts.contents(folder.path)
+    process, peer = start(folder, SESSION_SCRIPT)
+    # HELLO split in three pieces.
+    hello = tp.message(tp.HELLO, 2, tp.text("PEER"))
+    peer.send(hello[:3], 0.05)
+    peer.send(hello[3:50], 0.05)
+    peer.send(hello[50:])
+    kind, _, version, payload = peer.recv()
+    assert (kind, version, payload.split(b"\0")[0]) == (tp.HELLO, 2, b"HOST"), (kind, version, payload)
+
+    # A chat and an offer joined in one send; then a chat with a wrong check word.
+    peer.send(tp.message(tp.CHAT, 0, tp.text("first")) + tp.message(tp.ADD_WEAPON, 7, GOOD_WEAPON))
+    peer.send(tp.message(tp.CHAT, 0, tp.text("garbled"), check=0x1234))
+    expect_chat(peer, b"saw-garbled")
+
+    # Unknown type, broken records, a good mercenary and duplicates of both offers, a later HELLO of
+    # another version, a conflicting mercenary whose trade is refused, then the long chat.
+    data = tp.message(12)
+    for kind, param, record in broken_records():
+        data += tp.message(kind, param, record)
+    data += tp.message(tp.ADD_UNIT, 0, GOOD_UNIT) + tp.message(tp.ADD_UNIT, 0, tp.unit("DELTA", 30020))
+    data += tp.message(tp.ADD_WEAPON, 8, GOOD_WEAPON) + tp.message(tp.HELLO, 1, tp.text("AGAIN"))
+    data += tp.message(tp.ADD_UNIT, 0, tp.unit("HOST", 30021)) + tp.message(tp.TRADE)
+    peer.send(data)
+    kind, flag, reason, _ = peer.recv()
+    assert (kind, flag, reason) == (tp.ANSWER, 1, 1), (kind, flag, reason)
+    peer.send(tp.message(tp.REMOVE_UNIT, 0, tp.text("HOST")) + tp.message(tp.CHAT, 0, LONG_CHAT))
+    peer.send(tp.message(tp.TRADE))
+    kind, _, _, _ = peer.recv()
+    assert kind == tp.TRADE, kind
+
+    # Dropped mid-trade: an offer, half of another, and the connection is gone.
+    peer.send(tp.message(tp.ADD_WEAPON, 9, tp.weapon("Lost", 30030)))
+    peer.send(tp.message(tp.ADD_UNIT, 0, tp.unit("LOST", 30031))[:100])
+    time.sleep(0.1)
+    peer.close()
+    code = tp.wait_exit(process)
+    log = folder.read_log()
+    assert code == 0, "exit %s\n%s" % (code, log)
+    assert 'text="相手との接続が中断されました" answer=ok' in log, log
+    assert '1016="ready%s"' % ("x" * 85) in log, log  # the half character is dropped
+    units, weapons, trades = ts.contents(folder.path)
+    assert units == before_units + ["DELTA"], units
+    assert weapons == before_weapons + ["PeerBlade"], weapons
+    assert trades == 1
+    tp.check_save(folder)
+
+
+def opening_ends_session(root, name, first_bytes, expected_box, expect_hello):
+    folder = tp.Folder(root, name, "HOST")
+    process, peer = start(folder, "wait open 106\nanswer ok\nwait closed 106\n")
+    peer.send(first_bytes)
+    if expect_hello:
+        kind, _, version, _ = peer.recv()
+        assert (kind, version) == (tp.HELLO, 2), (kind, version)
+    peer.close()
+    code = tp.wait_exit(process)
+    log = folder.read_log()
+    assert code == 0, "exit %s\n%s" % (code, log)
+    assert 'text="%s" answer=ok' % expected_box in log, log
+    assert "dialog 107" not in log, log
+    tp.check_save(folder)
+
+
+def main():
+    root = tp.work_root()
+    try:
+        session_through_bad_messages(root)
+        # Another version: the host has answered with its own HELLO and reports the version.
+        opening_ends_session(root, "version", tp.message(tp.HELLO, 1, tp.text("OLD")), "相手とのバージョンが違います！", True)
+        # BYE before any HELLO, and a connection that closes inside the first header.
+        opening_ends_session(root, "bye", tp.message(tp.BYE), "相手との接続が中断されました", False)
+        opening_ends_session(root, "short", b"\x01\x00", "相手との接続が中断されました", False)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+    print("ok")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

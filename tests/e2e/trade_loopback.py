@@ -1,0 +1,80 @@
+"""Two game programs trade on loopback, in script mode, each in its own program folder: the host
+started with "/sv NAME", the client with "/ip 127.0.0.1 NAME". A chat line goes each way, the host
+gives one weapon for the client's mercenary, both confirm; afterwards each save holds what the
+other gave and no longer what it gave away."""
+
+import shutil
+import sys
+
+import trade_peer as tp
+import trade_saves as ts
+
+HOST_SCRIPT = """\
+wait lines 107 1008 4
+dialog 107 text 1000 hello from alpha
+dialog 107 press 1
+dialog 107 dblclick 1008 0
+wait text 107 1016 hello from beta
+wait lines 107 1010 1
+dialog 107 press 1012
+wait text 107 1011 トレードを行いました
+dialog 107 press 2
+"""
+
+CLIENT_SCRIPT = """\
+wait text 107 1016 hello from alpha
+dialog 107 text 1000 hello from beta
+dialog 107 press 1
+dialog 107 press 1013
+dialog 107 dblclick 1008 0
+wait lines 107 1010 1
+answer yes
+wait text 107 1011 トレードを行いました
+answer ok
+wait closed 107
+"""
+
+
+def run_pair(host_program, client_program):
+    root = tp.work_root()
+    try:
+        host = tp.Folder(root, "host", "ALPHA")
+        client = tp.Folder(root, "client", "BETA")
+        ts.add_mercenary(client.path, "GAMMA", 4321)
+        before_host, before_client = ts.contents(host.path), ts.contents(client.path)
+        for _ in range(3):
+            port = tp.free_port()
+            h = host.start(host_program, ["/sv", "ALPHA"], HOST_SCRIPT, port)
+            tp.wait_listening(port, h)
+            c = client.start(client_program, ["/ip", "127.0.0.1", "BETA"], CLIENT_SCRIPT, port)
+            codes = tp.wait_exit(h), tp.wait_exit(c)
+            if "ネットワークに接続できませんでした" not in host.read_log():
+                break  # else the port was taken meanwhile: another one
+        logs = host.read_log(), client.read_log()
+        assert codes == (0, 0), "exit %s\n--- host\n%s--- client\n%s" % (codes, *logs)
+        assert 'msgbox type=0x41 caption="TRADE"' in logs[1], logs[1]
+        assert '1016="hello from beta"' in logs[0] and '1016="hello from alpha"' in logs[1], logs
+        assert "トレード相手 = BETA" in logs[0] and "トレード相手 = ALPHA" in logs[1], logs
+        assert "相手との接続が中断されました" in logs[1], logs[1]
+
+        host_units, host_weapons, host_trades = ts.contents(host.path)
+        client_units, client_weapons, client_trades = ts.contents(client.path)
+        given = before_host[1][0]  # the first line of the sorted own list: weapon 01
+        assert host_units == ["GAMMA"] and client_units == [], (host_units, client_units)
+        assert host_weapons == before_host[1][1:], host_weapons
+        assert client_weapons == before_client[1] + [given], client_weapons
+        assert (host_trades, client_trades) == (1, 1)
+        tp.check_save(host)
+        tp.check_save(client)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
+def main():
+    run_pair("kestrel2", "kestrel1")
+    run_pair("kestrel1", "kestrel2x")
+    print("ok")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,84 @@
+// The checks on received records, field by field.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "game/trade/trade_record_checks.h"
+
+namespace {
+
+UnitRecord GoodUnit() {
+  UnitRecord u{};
+  std::strcpy(u.name, "DELTA");
+  u.unitClass = 1;
+  u.portrait = 3;
+  u.spriteSet = 4;
+  u.hp = 200;
+  u.baseAttack = 40;
+  u.uniqueId = 100;
+  return u;
+}
+
+}  // namespace
+
+TEST(TradeRecords, EachOutOfRangeFieldRefusesTheMercenary) {
+  struct Row {
+    const char* what;
+    std::function<void(UnitRecord&)> change;
+    bool valid;
+  };
+  const Row rows[] = {
+      {"good", [](UnitRecord&) {}, true},
+      {"Japanese name", [](UnitRecord& u) { std::strcpy(u.name, "\x83\x41\x83\x43"); }, true},
+      {"empty name", [](UnitRecord& u) { u.name[0] = 0; }, false},
+      {"unterminated name", [](UnitRecord& u) { std::memset(u.name, 'A', sizeof u.name); }, false},
+      {"digit first", [](UnitRecord& u) { u.name[0] = '7'; }, false},
+      {"blank first", [](UnitRecord& u) { u.name[0] = ' '; }, false},
+      {"full-width blank first", [](UnitRecord& u) { std::strcpy(u.name, "\x81\x40X"); }, false},
+      {"control byte", [](UnitRecord& u) { u.name[2] = '\n'; }, false},
+      {"half character", [](UnitRecord& u) { std::strcpy(u.name, "AB\x82"); }, false},
+      {"class 0", [](UnitRecord& u) { u.unitClass = 0; }, false},
+      {"class 4", [](UnitRecord& u) { u.unitClass = 4; }, false},
+      {"personality 4", [](UnitRecord& u) { u.personality = 4; }, false},
+      {"portrait 8", [](UnitRecord& u) { u.portrait = 8; u.spriteSet = 9; }, false},
+      {"sprite set apart", [](UnitRecord& u) { u.spriteSet = 5; }, false},
+      {"state 10", [](UnitRecord& u) { u.state = 10; }, false},
+      {"HP 201", [](UnitRecord& u) { u.hp = 201; }, false},
+      {"attack 501", [](UnitRecord& u) { u.baseAttack = 501; }, false},
+      {"speed 500", [](UnitRecord& u) { u.baseSpeed = 500; }, true},
+      {"crest 15", [](UnitRecord& u) { u.crest = 15; }, false},
+      {"attack type 4", [](UnitRecord& u) { u.attackType = 4; }, false},
+      {"skill 28", [](UnitRecord& u) { u.skill1 = 28; }, false},
+      {"skill -27", [](UnitRecord& u) { u.skill2 = -27; }, true},
+      {"skill -28", [](UnitRecord& u) { u.skill2 = -28; }, false},
+      {"experience 100", [](UnitRecord& u) { u.exp = 100; }, false},
+      {"unterminated stamp", [](UnitRecord& u) { std::memset(u.stamp, 'S', sizeof u.stamp); }, false},
+      {"id 32768", [](UnitRecord& u) { u.uniqueId = 32768; }, false},
+      {"bad weapon", [](UnitRecord& u) { std::strcpy(u.weapon.name, "W"); u.weapon.kind = 11; }, false},
+      {"good weapon", [](UnitRecord& u) { std::strcpy(u.weapon.name, "W"); u.weapon.effect = 23; }, true},
+      {"weapon bytes +52", [](UnitRecord& u) { std::strcpy(u.weapon.name, "W"); u.weapon.dropTemplate = 1; }, false},
+  };
+  for (const Row& row : rows) {
+    UnitRecord u = GoodUnit();
+    row.change(u);
+    EXPECT_EQ(IsValidTradedUnit(u), row.valid) << row.what;
+  }
+}
+
+TEST(TradeRecords, AReceivedMercenaryComesWithoutItsBattleAndTeam) {
+  UnitRecord u = GoodUnit();
+  u.team = 3;
+  u.slotBits = 6;
+  u.x = 40;
+  u.shotKind = 2;
+  u.battleKills = 9;
+  u.kills = 12;
+  ResetTradedUnit(&u);
+  EXPECT_EQ(u.team, -1);
+  EXPECT_EQ(u.slotBits, 0);
+  EXPECT_EQ(u.x, 0);
+  EXPECT_EQ(u.shotKind, 0);
+  EXPECT_EQ(u.battleKills, 0);
+  EXPECT_EQ(u.kills, 12u);  // its record stays
+}
