@@ -235,8 +235,9 @@ TEST_F(LauncherTest, NamesAreFoundRegardlessOfCase) {
   dir.Write("Kestrel Folder/soundtrack/KM_Sound.html", "<html></html>");
   EXPECT_EQ(StartLauncherEntry(2), 1);
   EXPECT_EQ(StartLauncherEntry(3), 1);
-  EXPECT_TRUE(WaitFor([&] { return std::filesystem::exists(dir.Path(game + ".started")); }));
-  EXPECT_EQ(dir.Read(game + ".started"), dir.Path(game) + "\n");
+  // The file appears before the stand-in has written its line: wait for the whole line.
+  EXPECT_TRUE(WaitFor([&] { return dir.Read(game + ".started") == dir.Path(game) + "\n"; }))
+      << dir.Read(game + ".started");
   EXPECT_EQ(fake.log, std::vector<std::string>{"open " + dir.Path("Kestrel Folder/soundtrack/KM_Sound.html")});
   EXPECT_TRUE(fake.boxes.empty());
 }
