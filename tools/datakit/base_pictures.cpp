@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/datakit/base_list_frames.h"
 #include "tools/datakit/base_widget_frames.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
@@ -429,7 +430,7 @@ bool MakeOwnFrame(int n, KitFrame* out) {
     case 72: f = UnitListTitle("一覧 ― 技能"); return true;
     case 73: f = UnitListTitle("一覧 ― 武器"); return true;
     case 74: f = ListTitle("傭兵雇用", {{148, "能力の合計"}, {304, "技能"}, {462, "雇用費"}}); return true;
-    case 75: f = ListTitle("武器", {{26, "武器の名前と能力"}, {432, "価格"}}); return true;
+    case 75: f = ListTitle("武器", {{150, "武器の名前と能力"}, {432, "価格"}}); return true;
     case 76: f = ListTitle("装備交換", {{150, "装備させる武器を選んで下さい"}}); return true;
     case 77: f = ListTitle("紋章修得", {{150, "授ける紋章を選んで下さい"}, {452, "価格"}}); return true;
     case 78: f = ListTitle("陣形", {{150, "隊員と配置"}}); return true;
@@ -456,6 +457,7 @@ bool MakeOwnFrame(int n, KitFrame* out) {
 KitFrame MakeBaseFrame(int number) {
   KitFrame frame;
   if (MakeBaseWidgetFrame(number, &frame)) return frame;
+  if (MakeBaseListFrame(number, &frame)) return frame;
   if (MakeOwnFrame(number, &frame)) return frame;
   return Placeholder(number);
 }
@@ -531,7 +533,7 @@ std::vector<u8> MakeBaseMessagePictures() {
     for (const BaseMessage& m : kBaseMessages) {
       if (m.number == n) text = m.text;
     }
-    picture.frames.push_back(MessagePictureFrame(text));
+    picture.frames.push_back(IsPopupQuestion(n) ? PopupQuestionFrame(text) : MessagePictureFrame(text));
   }
   picture.palettes.push_back(GamePalette());
   return EncodeK12(picture);
