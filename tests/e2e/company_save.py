@@ -1,7 +1,7 @@
 """Facts of a save for the company's end-to-end test, read by the format reader that shares no code
 with the game: python3 company_save.py SAVE FIELD... prints one line per field.
 
-Fields: gold; hired (names of units 2..37); armoury (names in place order); armoury-prices; weapons (unit: weapon of
+Fields: gold; phase; hired (names of units 2..37); armoury (names in place order); armoury-prices; weapons (unit: weapon of
 units 1..37); team (member unit indices of team 0, leader first); offsets (unit:fx,fy of team 0's
 members); shop (name:price of the shop's weapons); offers (name:price of the hire offers).
 """
@@ -35,8 +35,8 @@ def offsets(raw, index):
 
 
 def fact(raw, field):
-    if field == "gold":
-        return str(sf.progress(raw)["gold"])
+    if field in ("gold", "phase"):
+        return str(sf.progress(raw)[field])
     if field == "hired":
         return " ".join(sf.unit(raw, u)["name"] for u in range(2, 38) if named(raw, u))
     if field == "armoury":

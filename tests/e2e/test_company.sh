@@ -10,7 +10,7 @@ KTOOL="$KESTREL_TOOLS/ktool"
 HERE="$(cd "$(dirname "$0")" && pwd)"
 
 # Reading a save in python is slow: each save is read once, into a file of its facts.
-FIELDS="gold hired armoury armoury-prices weapons team offsets shop offers"
+FIELDS="gold phase hired armoury armoury-prices weapons team offsets shop offers"
 read_facts() { python3 "$HERE/company_save.py" "$1" $FIELDS > "$1.facts"; }
 facts() {
   local i=1 f
@@ -109,7 +109,7 @@ quit"
   local save="$dir/k_save1.dat"
   read_facts "$save"
   "$KTOOL" save check "$save" >/dev/null || fail "$program: the save does not pass the check"
-  [ "$("$KTOOL" save dump "$save" | sed -n 's/^phase //p')" = 3 ] || fail "$program: the save is not of phase 3"
+  [ "$(facts "$save" phase)" = 3 ] || fail "$program: the save is not of phase 3"
   local expected=$((gold - offer_price - shop_price + shop_price / 2))
   [ "$(facts "$save" gold)" = "$expected" ] || fail "$program: gold $(facts "$save" gold), expected $expected"
   local offer
@@ -158,13 +158,13 @@ quit"
 }
 
 # A full company: the 36th mercenary is refused whatever the gold, and nothing changes.
-dumped() { "$KTOOL" save dump "$1" | sed -n "s/^$2 //p"; }
 play_refusal() {
   local program=$1 dir="$WORK/full-$1"
   make_program_dir "$dir"
   "$KTOOL" save new "$dir" --hero 0 --name アレス --slot 1 --mercenaries 35 >/dev/null
   local gold
-  gold=$(dumped "$dir/k_save1.dat" gold)
+  read_facts "$dir/k_save1.dat"
+  gold=$(facts "$dir/k_save1.dat" gold)
   run_game "$program" "$dir" "$(opening "$program")
 click 40 98
 wait frames 10
@@ -180,9 +180,10 @@ wait frames 5
 quit"
   expect_status 0
   expect_log "sound play 18"
-  [ "$(dumped "$dir/k_save1.dat" phase)" = 2 ] || fail "$program: the phase did not end"
-  [ "$(dumped "$dir/k_save1.dat" "hired mercenaries")" = 35 ] || fail "$program: the company grew past 35"
-  [ "$(dumped "$dir/k_save1.dat" gold)" = "$gold" ] || fail "$program: gold changed"
+  read_facts "$dir/k_save1.dat"
+  [ "$(facts "$dir/k_save1.dat" phase)" = 2 ] || fail "$program: the phase did not end"
+  [ "$(facts "$dir/k_save1.dat" hired | wc -w)" = 35 ] || fail "$program: the company grew past 35"
+  [ "$(facts "$dir/k_save1.dat" gold)" = "$gold" ] || fail "$program: gold changed"
 }
 
 for program in kestrel2x kestrel2; do
