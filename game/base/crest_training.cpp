@@ -32,13 +32,7 @@ int PickCrest(i32 row) {
   ListWindowState& w = g_listWindow;
   if (row >= 6) return 0;
   w.savedPick = static_cast<u8>(row);
-  if (g_progress.gold < kCrestTrainingPrice) {
-    PlaySe(kSeRefusal, 0);
-    RedrawCursor(g_screen);
-    if (ShowMessageWindowModal(kMessageY, kNotEnoughGold, kMessageOk, 0, -1, nullptr) == -1) return -1;
-    RedrawListScreen(kCrestTitle, 0);
-    return 0;
-  }
+  if (g_progress.gold < kCrestTrainingPrice) return RefuseWithNotice(kNotEnoughGold, kCrestTitle);
   PlaySe(kSeQuestion, 0);
   w.pick = static_cast<u8>(row + 1);
   w.step = 1;

@@ -40,14 +40,7 @@ constexpr int kSeQuestion = 3;
 constexpr int kSePay = 12;
 constexpr int kSeRefusal = 18;
 
-// A refusal notice, then the hire list again.
-int RefuseHire(u16 message) {
-  PlaySe(kSeRefusal, 0);
-  RedrawCursor(g_screen);
-  if (ShowMessageWindowModal(kMessageY, message, kMessageOk, 0, -1, nullptr) == -1) return -1;
-  RedrawListScreen(kHireTitle, 0);
-  return 0;
-}
+int RefuseHire(u16 message) { return RefuseWithNotice(message, kHireTitle); }
 
 // The offer leaves the list: the offers behind it move up and the last place is emptied.
 void RemoveOffer(int place) {

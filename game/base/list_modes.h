@@ -5,6 +5,10 @@
 #include "engine/surface.h"
 #include "engine/types.h"
 
+// A refusal: sound 18, the notice with its OK button, then the list's frame with the title; 0, or
+// -1 when the program is closing.
+int RefuseWithNotice(u16 message, u32 title);
+
 // Hire and dismiss.
 void DrawRecruitRows(const SurfaceDesc& surface);
 int HireRecruit(i32 row);

@@ -27,15 +27,8 @@ constexpr i32 kEmptyArmouryFrame = 132;
 constexpr u32 kWeaponTitle = 5;
 constexpr int kSeQuestion = 3;
 constexpr int kSeGold = 12;
-constexpr int kSeRefusal = 18;
 
-int RefusePurchase(u16 message) {
-  PlaySe(kSeRefusal, 0);
-  RedrawCursor(g_screen);
-  if (ShowMessageWindowModal(kMessageY, message, kMessageOk, 0, -1, nullptr) == -1) return -1;
-  RedrawListScreen(kWeaponTitle, 0);
-  return 0;
-}
+int RefusePurchase(u16 message) { return RefuseWithNotice(message, kWeaponTitle); }
 
 void DrawWeaponRow(const SurfaceDesc& s, i32 y, const WeaponRecord& weapon) {
   DrawWeaponClassIcons(s, 99, y, weapon.kind);

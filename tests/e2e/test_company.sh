@@ -33,6 +33,10 @@ opening() {
 row_y() { echo $((98 + 23 * $1)); }
 YES="click 253 293"
 NO="click 383 293"
+# Yes to the end of the phase, and the banner with its save.
+BANNER="click 250 290
+wait ms 4000
+wait frames 5"
 
 play_organising() {
   local program=$1 dir="$WORK/$1"
@@ -81,9 +85,7 @@ click 300 300
 wait frames 30
 click 40 269
 wait frames 5
-click 250 290
-wait ms 4000
-wait frames 5
+$BANNER
 click 40 127
 wait frames 10
 click 300 $(row_y 1)
@@ -101,9 +103,7 @@ click 352 90
 wait frames 5
 click 40 213
 wait frames 5
-click 250 290
-wait ms 4000
-wait frames 5
+$BANNER
 quit"
   expect_status 0
   local save="$dir/k_save1.dat"
@@ -133,9 +133,7 @@ play_auto_organise() {
   run_game "$program" "$dir" "$(opening "$program")
 click 40 269
 wait frames 5
-click 250 290
-wait ms 4000
-wait frames 5
+$BANNER
 click 40 98
 wait frames 10
 $YES
@@ -174,9 +172,7 @@ click 319 293
 wait frames 10
 click 40 269
 wait frames 5
-click 250 290
-wait ms 4000
-wait frames 5
+$BANNER
 quit"
   expect_status 0
   expect_log "sound play 18"
