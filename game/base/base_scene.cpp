@@ -188,6 +188,7 @@ int LeaveBaseScene() {
 }
 
 void CloseListWindow() {
+  if (g_listWindow.listMode == LIST_EXCHANGE) LeaveEquipmentExchange();
   ResetMenuButtons();
   g_listWindow.listMode = LIST_NONE;
   g_listWindow.pageFlag = 0;

@@ -5,6 +5,10 @@
 #include "engine/surface.h"
 #include "engine/types.h"
 
+// A refusal: sound 18, the notice with its OK button, then the list's frame with the title; 0, or
+// -1 when the program is closing.
+int RefuseWithNotice(u16 message, u32 title);
+
 // Hire and dismiss.
 void DrawRecruitRows(const SurfaceDesc& surface);
 int HireRecruit(i32 row);
@@ -23,6 +27,14 @@ int BuyCrestTraining(i32 row);
 void SortArmouryByPrice();
 i32 CountShopWeapons();
 i32 CountArmouryWeapons();
+// Message-window draw callback of the buy and sell questions: the list window's popup weapon.
+i32 DrawWeaponPopup(i32 counter);
+// Half the price, rounded down.
+i32 SellPrice(u16 price);
+// The gold after adding the amount, at most 99999.
+i32 AddGold(i32 gold, i32 amount);
+// Leaving the equipment exchange (by any path) closes the holes its swaps left in the armoury.
+void LeaveEquipmentExchange();
 
 // Team and formation.
 int ToggleTeamMember(i32 row);
@@ -34,8 +46,10 @@ int ClickFormationRow(i32 row);
 int ClickFormationCell(i32 cell);
 int RightClickFormation(int onRow, i32 index);
 int AutoOrganiseTeam(i32 team);
+void DrawFormationHelp(const SurfaceDesc& surface);
 // 1 when a member of the team carries no weapon.
 int TeamHasUnarmedMember(i32 team);
+int CreateFormationButtons();
 void RemoveFormationButtons();
 
 // Dungeon and ranking lists.

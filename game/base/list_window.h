@@ -23,6 +23,8 @@ struct UnitRecord;
 
 // The unit of entry `entry` of the sorted list; nullptr for an empty entry or one outside it.
 UnitRecord* SortedListUnit(i32 entry);
+// Keeps the listed units for which keep answers 1, packed in their order; the number kept.
+i32 KeepListedUnits(int (*keep)(UnitRecord& unit));
 // The number of entries before the first empty one.
 i32 CountListedUnits();
 // The first entry of the page shown: the current page, or the last page that holds an entry when

@@ -125,6 +125,7 @@ int HandleMenuCommand(u16 buttonId, int silent, i32 page) {
     again = false;
     if (id >= kFirstCommand && id <= kLastCommand) {
       const u8 mode = static_cast<u8>(id - 26);
+      if (w.listMode == LIST_EXCHANGE && mode != LIST_EXCHANGE) LeaveEquipmentExchange();
       if (mode != w.listMode) w.step = 0;
       w.listMode = mode;
     }

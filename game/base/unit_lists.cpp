@@ -131,6 +131,10 @@ i32 BuildUnitList(i32 first, i32 columnSet) {
   return static_cast<i32>(count);
 }
 
+i32 KeepListedUnits(int (*keep)(UnitRecord& unit)) {
+  return KeepUnits([keep](UnitRecord& u) { return keep(u) != 0; });
+}
+
 i32 FilterUnitsByWeaponKind(i32 kind) {
   return KeepUnits([kind](const UnitRecord& u) { return CanClassUseWeaponKind(u.unitClass, kind) != 0; });
 }

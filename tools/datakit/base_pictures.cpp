@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/datakit/base_list_frames.h"
 #include "tools/datakit/base_widget_frames.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
@@ -456,6 +457,7 @@ bool MakeOwnFrame(int n, KitFrame* out) {
 KitFrame MakeBaseFrame(int number) {
   KitFrame frame;
   if (MakeBaseWidgetFrame(number, &frame)) return frame;
+  if (MakeBaseListFrame(number, &frame)) return frame;
   if (MakeOwnFrame(number, &frame)) return frame;
   return Placeholder(number);
 }
@@ -531,7 +533,7 @@ std::vector<u8> MakeBaseMessagePictures() {
     for (const BaseMessage& m : kBaseMessages) {
       if (m.number == n) text = m.text;
     }
-    picture.frames.push_back(MessagePictureFrame(text));
+    picture.frames.push_back(IsPopupQuestion(n) ? PopupQuestionFrame(text) : MessagePictureFrame(text));
   }
   picture.palettes.push_back(GamePalette());
   return EncodeK12(picture);
