@@ -46,10 +46,10 @@ KitFrame FormationPanel() {
 // beneath visible; hovering outlines, pressing fills lightly.
 KitFrame OutlineButton(int w, int h) {
   KitFrame f(w, h * 4);
-  OutlineBox(f, 0, 2 * h, w, h, RampColour(kRampYellow, 13));
-  OutlineBox(f, 1, 2 * h + 1, w - 2, h - 2, RampColour(kRampYellow, 8));
-  OutlineBox(f, 0, 3 * h, w, h, RampColour(kRampOrange, 13));
-  OutlineBox(f, 1, 3 * h + 1, w - 2, h - 2, RampColour(kRampOrange, 9));
+  KitFrameRect(f, 0, 2 * h, w, h, RampColour(kRampYellow, 13));
+  KitFrameRect(f, 1, 2 * h + 1, w - 2, h - 2, RampColour(kRampYellow, 8));
+  KitFrameRect(f, 0, 3 * h, w, h, RampColour(kRampOrange, 13));
+  KitFrameRect(f, 1, 3 * h + 1, w - 2, h - 2, RampColour(kRampOrange, 9));
   return f;
 }
 
@@ -58,8 +58,8 @@ KitFrame SmallPortrait(int kind) {
   const int backs[8] = {kRampBlue, kRampSteel, kRampOlive, kRampBrown, kRampViolet, kRampMagenta, kRampCyan, kRampGrey};
   const int hair[8] = {kRampYellow, kRampBrown, kRampRed, kRampGrey, kRampOrange, kRampViolet, kRampYellow, kRampBrown};
   KitFrame f(kCell, kCell);
-  FillBox(f, 2, 2, kCell - 4, kCell - 4, RampColour(backs[kind], 4));
-  for (int y = 30; y < kCell - 2; ++y) FillBox(f, 20 - (y - 22), y, 2 * (y - 22), 1, RampColour(backs[(kind + 3) % 8], 8));
+  KitFillRect(f, 2, 2, kCell - 4, kCell - 4, RampColour(backs[kind], 4));
+  for (int y = 30; y < kCell - 2; ++y) KitFillRect(f, 20 - (y - 22), y, 2 * (y - 22), 1, RampColour(backs[(kind + 3) % 8], 8));
   Disc(f, 20, 20, 9, RampColour(kRampSkin, 11));
   for (int y = 9; y < 18; ++y) {
     for (int x = 10; x < 31; ++x) {
@@ -67,8 +67,8 @@ KitFrame SmallPortrait(int kind) {
       if (dx * dx + dy * dy <= 1) f.At(x, y) = RampColour(hair[kind], 9);
     }
   }
-  FillBox(f, 16, 20, 2, 2, RampColour(kRampGrey, 1));
-  FillBox(f, 23, 20, 2, 2, RampColour(kRampGrey, 1));
+  KitFillRect(f, 16, 20, 2, 2, RampColour(kRampGrey, 1));
+  KitFillRect(f, 23, 20, 2, 2, RampColour(kRampGrey, 1));
   return f;
 }
 
