@@ -1,0 +1,15 @@
+#include "tools/datakit/home_page_logo.h"
+
+#include "tools/datakit/gif_writer.h"
+#include "tools/datakit/kit_draw.h"
+#include "tools/datakit/kit_text.h"
+#include "tools/datakit/palette.h"
+
+std::vector<u8> MakeHomePageLogo() {
+  KitFrame f(240, 60);
+  KitPanel(f, 0, 0, f.width, f.height, kRampViolet, 4, 10, 2);
+  KitFrameRect(f, 3, 3, f.width - 6, f.height - 6, RampColour(kRampOrange, 12));
+  DrawKitTextCentred(f, "KESTRELMOOR II", f.width / 2, 30, TextStyle{22, kRampYellow, 9, 15, RampColour(kRampGrey, 1)});
+  DrawKitTextCentred(f, "公式ホームページへ", f.width / 2, 50, TextStyle{14, kRampGrey, 9, 15});
+  return EncodeGif(f, GamePalette());
+}
