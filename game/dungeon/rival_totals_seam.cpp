@@ -18,7 +18,8 @@ void SumRivalStats(i32* wins, i32* losses) {
   i64 w = 0, l = 0;
   for (int i = 0; i < kRivals; ++i) {
     w = AddSaturated(w, g_rivalStats[i].wins);
-    l = AddSaturated(l, static_cast<i64>(g_rivalStats[i].fights) - g_rivalStats[i].wins);
+    // The difference is taken in the records' own unsigned width, as the counters are kept.
+    l = AddSaturated(l, static_cast<u32>(g_rivalStats[i].fights - g_rivalStats[i].wins));
   }
   if (wins) *wins = static_cast<i32>(w);
   if (losses) *losses = static_cast<i32>(l);
