@@ -11,18 +11,15 @@
 #include "engine/sound.h"
 #include "engine/strings.h"
 #include "game/state/html_text.h"
+#include "game/state/party_export_names.h"
 #include "platform/files.h"
 
 char g_exportPath[260] = {};
 
 namespace {
 
-constexpr const char* kLogoArchive = "data3.qz7";
-constexpr const char* kLogoEntry = "Data3\\k2_logo.gif";
-constexpr const char* kLogoFile = "k2_logo.gif";
-
 int WritePage(const std::string& path, const std::string& folder, int slot) {
-  if (ExtractArchiveFile(kLogoEntry, folder + kLogoFile, kLogoArchive) == -1) return -1;
+  if (ExtractArchiveFile(kPartyLogoEntry, folder + kPartyLogoFile, kPartyLogoArchive) == -1) return -1;
   if (BuildPartyHtml(slot) == -1 || g_htmlText.empty()) return -1;
   File page;
   if (page.Open(path, 4) != 0) return -1;
@@ -39,7 +36,7 @@ int WriteHtmlFile(const std::string& path, int slot) {
   const std::size_t separator = path.find_last_of("/\\");
   const std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
   if (!folder.empty()) plat::MakeDirectory(folder);  // an existing folder is fine
-  if (OpenArchive(kLogoArchive, false) == -1) return -1;
+  if (OpenArchive(kPartyLogoArchive, false) == -1) return -1;
   const int result = WritePage(path, folder, slot);
   CloseArchive();
   if (result == -1) {
@@ -51,7 +48,7 @@ int WriteHtmlFile(const std::string& path, int slot) {
 
 int ExportPartyHtml(int slot) {
   char name[32];
-  std::snprintf(name, sizeof name, "html\\km2_%d.htm", slot + 1);
+  std::snprintf(name, sizeof name, kPartyPageName, slot + 1);
   CopyBounded(g_exportPath, sizeof g_exportPath, plat::ResolvePath(MakeDataPath(name)));
   if (WriteHtmlFile(g_exportPath, slot) == -1) return -1;
   if (PumpMessages() == -1) return -1;

@@ -10,6 +10,7 @@
 #include "game/state/game_tables.h"
 #include "game/state/html_text.h"
 #include "game/state/party_export.h"
+#include "game/state/party_export_names.h"
 #include "game/state/unit_stats.h"
 
 namespace {
@@ -159,13 +160,15 @@ int BuildPartyHtml(int slot) {
   Put("<HTML><HEAD><style>");
   Put("h3 {color:#ffffee; background-color:#3C10A0; font: 16px Arial; padding: 0.2em}");
   Put("table {color:\"#ffffee\"; background-color:\"#303020\"; font: 12px Arial}");
-  Put("</style><TITLE>ケストレルムーアⅡ</TITLE></HEAD>");
+  Put(kPartyPageTitle);
   Put("<body bgcolor=\"#040404\" text=\"#FFFFd0\" link=\"#ffff00\" vlink=\"#cccc00\" alink=\"#eeee00\">");
   Put("<BASEFONT size=\"3\">");
   // The address is quoted so that the attribute ends where it should.
   Put("<center><A href=\"");
   AppendHtmlName(kHomePageAddress);
-  Put("\" target=\"_blank\" ><IMG SRC=k2_logo.gif ALT=\"公式ホームページへ\"></A><br>");
+  Put("\" target=\"_blank\" ><IMG SRC=");
+  Put(kPartyLogoFile);
+  Put(" ALT=\"公式ホームページへ\"></A><br>");
   Put3("<br>File.", slot + 1, "");
   Put("　Name [　");
   PutField(g_units[kHeroUnit].name);

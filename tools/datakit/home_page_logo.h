@@ -1,4 +1,4 @@
-// The small logo that the party page shows, linked to the maker's home page.
+// The small logo that the party page shows, linked to the maker's home page: game II's and game I's.
 #pragma once
 
 #include <vector>
@@ -6,3 +6,4 @@
 #include "engine/types.h"
 
 std::vector<u8> MakeHomePageLogo();
+std::vector<u8> MakeGameOneHomePageLogo();

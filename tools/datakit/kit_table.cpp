@@ -119,6 +119,7 @@ const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     {"data.qz7", "Data\\title_curs.k12", true, MakeTitleCursor},
     {"data.qz7", "Data\\DG_fkana.k12", true, MakeDungeonKanaFont},
     {"data.qz7", "Data\\logo.k12", true, MakeLogoPicture},
+    {"data.qz7", "Data\\k_logo.gif", true, MakeGameOneHomePageLogo},
     {"data.qz7", "Data\\title.k12", true, MakeTitle<kKitGameOne>},
     {"data.qz7", "Data\\sel_file_curs.k12", true, MakeCursor<kRampCyan>},
     {"data.qz7", "Data\\sel_file_mbox.k12", true, MakeMbox<kRampCyan>},
