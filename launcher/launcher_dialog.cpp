@@ -2,6 +2,7 @@
 // the buttons that start it, open the manual or the makers' home page, or close the launcher.
 #include "engine/dialog_texts.h"
 #include "engine/edition.h"
+#include "engine/home_page.h"
 #include "engine/shell_open.h"
 #include "engine/strings.h"
 #include "launcher/launcher.h"
@@ -12,8 +13,7 @@ u8 g_menuResult = 255;
 
 namespace {
 
-// Settings: where "公式サイトへ" and "ゲームマニュアル" lead.
-constexpr const char* kHomePageAddress = "https://kestrelmoor.example/";
+// Settings: where "公式サイトへ" (kHomePageAddress) and "ゲームマニュアル" lead.
 constexpr const char* kManualAddress = "https://kestrelmoor.example/manual/";
 
 plat::DialogTemplate LauncherTemplate() {

@@ -12,4 +12,3 @@ i32 CountRankingRows() { return 12; }
 i32 CountStartFloors(i32) { return 1; }
 
 int ShowBattleResults(i32) { return 0; }
-int ShowRecordsScreen() { return 0; }

@@ -115,7 +115,7 @@ int HandleMenuCommand(u16 buttonId, int silent, i32 page) {
       RedrawHeaderBar(g_backBuffer, 1);
     }
     ResetInput();
-    g_buttons.SetState(kSystemButton, kButtonNormal);
+    g_buttons.SetNodeState(g_buttons.Find(kSystemButton), kButtonNormal);
     return 0;
   }
   if (id >= kFirstRowButton && id <= kLastRowButton) return DispatchListRowAction(id - kFirstRowButton);

@@ -10,6 +10,7 @@
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
 #include "tools/datakit/palette.h"
+#include "tools/datakit/records_frames.h"
 #include "tools/datakit/scene_pictures.h"
 
 namespace {
@@ -458,6 +459,7 @@ KitFrame MakeBaseFrame(int number) {
   KitFrame frame;
   if (MakeBaseWidgetFrame(number, &frame)) return frame;
   if (MakeBaseListFrame(number, &frame)) return frame;
+  if (MakeRecordsFrame(number, &frame)) return frame;
   if (MakeOwnFrame(number, &frame)) return frame;
   return Placeholder(number);
 }

@@ -7,6 +7,7 @@
 #include "tools/datakit/dungeon_hud.h"
 #include "tools/datakit/dungeon_kit_entries.h"
 #include "tools/datakit/font_sheets.h"
+#include "tools/datakit/home_page_logo.h"
 #include "tools/datakit/palette.h"
 #include "tools/datakit/save_slot_pictures.h"
 #include "tools/datakit/select_pictures.h"
@@ -34,6 +35,7 @@ const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     // data3.qz7: game II's scene pictures (Parts of the scene loaders); placeholders where a scene
     // is not drawn yet.
     {"data3.qz7", "Data3\\logo.k12", true, MakeLogoPicture},
+    {"data3.qz7", "Data3\\k2_logo.gif", true, MakeHomePageLogo},
     {"data3.qz7", "Data3\\title.k12", true, MakeTitle<kKitGameTwo>},
     {"data3.qz7", "Data3\\sel_file_curs.k12", true, MakeCursor<kRampCyan>},
     {"data3.qz7", "Data3\\sel_file_mbox.k12", true, MakeMbox<kRampCyan>},
@@ -117,6 +119,7 @@ const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     {"data.qz7", "Data\\title_curs.k12", true, MakeTitleCursor},
     {"data.qz7", "Data\\DG_fkana.k12", true, MakeDungeonKanaFont},
     {"data.qz7", "Data\\logo.k12", true, MakeLogoPicture},
+    {"data.qz7", "Data\\k_logo.gif", true, MakeGameOneHomePageLogo},
     {"data.qz7", "Data\\title.k12", true, MakeTitle<kKitGameOne>},
     {"data.qz7", "Data\\sel_file_curs.k12", true, MakeCursor<kRampCyan>},
     {"data.qz7", "Data\\sel_file_mbox.k12", true, MakeMbox<kRampCyan>},

@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# The party page's logos in the data kit decode as GIF pictures of their size.
+set -euo pipefail
+exec python3 "$(dirname "$0")/gif_check.py"
