@@ -31,24 +31,24 @@ constexpr u16 kLeaveKeys = kInLeft | kInRight | kInSpace | kInEnter | kInEsc;
 // The last picture stays on the screen: the scene's draw task draws nothing.
 i32 IdleEndingTask(i32) { return 0; }
 
-void DrawRollFrame(i32 y, const SurfaceDesc& rollClip) {
+}  // namespace
+
+void DrawStaffRollFrame(i32 y) {
+  const SurfaceDesc rollClip{g_screen.bits, 0, 21, 640, 431, g_screen.colourKey};
   ClearScreen();
   g_sceneImage.DrawClipped(g_screen, g_screen, 0, 0, kBackgroundPicture);
   g_sceneImage.DrawClipped(g_screen, rollClip, 0, y, kStaffRollPicture);
   g_sceneImage.DrawClipped(g_screen, g_screen, 0, 0, kOverlayPicture);
 }
 
-}  // namespace
-
 int ScrollStaffRoll() {
   K12Frame roll;
   const i32 height = g_sceneImage.GetFrame(kStaffRollPicture, &roll) ? roll.height : 0;
   const i32 end = kStaffRollEnd - height;
-  const SurfaceDesc rollClip{g_screen.bits, 0, 21, 640, 431, g_screen.colourKey};
   i32 y = kStaffRollTop;
   while (y > end) {
     PollInput();
-    DrawRollFrame(y, rollClip);
+    DrawStaffRollFrame(y);
     if (PresentFrame(1) == -1) return -1;
     if ((g_inputKeys & kFastKeys) != 0) {
       y -= 2;

@@ -9,6 +9,9 @@
 constexpr i32 kStaffRollTop = 456;
 constexpr i32 kStaffRollEnd = 28;
 
+// One pass of the roll: the background, the roll with its top at y through its window, the frame
+// over them; on the screen.
+void DrawStaffRollFrame(i32 y);
 // Scene entry task (id 4, priority 100); 1, or -1.
 i32 EnterEndingScene(i32 counter);
 // Scrolls the staff roll up, one pixel a frame tick (two a pass without waiting while the right

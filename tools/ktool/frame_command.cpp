@@ -89,18 +89,6 @@ FrameOptions ParseOptions(const Args& args) {
   return o;
 }
 
-void WriteScreenPng(const std::string& path) {
-  std::vector<u8> rgba(640 * 480 * 4);
-  for (int i = 0; i < 640 * 480; ++i) {
-    const Rgb& c = g_mainWindow.palette[g_screen.bits[i]];
-    rgba[4 * i] = c.r;
-    rgba[4 * i + 1] = c.g;
-    rgba[4 * i + 2] = c.b;
-    rgba[4 * i + 3] = 255;
-  }
-  if (!WritePng(path, 640, 480, rgba)) throw ToolError("cannot write " + path);
-}
-
 // The floor as the dungeon scene enters it.
 void EnterDungeonFloor(int dungeon, int floor, const FrameOptions& o) {
   g_random.Reseed(static_cast<u32>(o.seed), 0);
