@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/strings.h"
@@ -249,5 +250,43 @@ TEST_F(RankingSceneTest, EnterFightAndHandOverTheWin) {
   EXPECT_EQ(g_progress.depthTotal, 7) << "a ranking battle books no floor";
   EXPECT_EQ(g_firstReserveTeam, 2) << "the results dissolve the reserve";
 }
+
+}  // namespace
+
+namespace {
+
+// --- The records' sums --------------------------------------------------------------------------
+
+struct SumCase {
+  const char* name;
+  std::vector<std::pair<u32, u32>> records;  // (fights, wins) of rivals 0..
+  i32 wins;
+  i32 losses;
+};
+
+class SumRivalStatsTest : public ::testing::TestWithParam<SumCase> {};
+
+TEST_P(SumRivalStatsTest, WinsAndLossesOverTheElevenRivals) {
+  ClearRivalStats();
+  const SumCase& c = GetParam();
+  for (std::size_t r = 0; r < c.records.size(); ++r) {
+    g_rivalStats[r].fights = c.records[r].first;
+    g_rivalStats[r].wins = c.records[r].second;
+  }
+  i32 wins = -1, losses = -1;
+  SumRivalStats(&wins, &losses);
+  EXPECT_EQ(wins, c.wins);
+  EXPECT_EQ(losses, c.losses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SumRivalStatsTest,
+    ::testing::Values(SumCase{"None", {}, 0, 0},
+                      SumCase{"Some", {{3, 1}, {0, 0}, {5, 5}, {2, 0}}, 6, 4},
+                      // Record 11 and beyond belong to no rival.
+                      SumCase{"OnlyElevenRecords", {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0},
+                                                     {1, 0}, {1, 0}, {1, 0}, {9, 9}}, 0, 11},
+                      SumCase{"Overflow", {{2000000000, 2000000000}, {2000000000, 2000000000}}, 2147483646, 0}),
+    [](const ::testing::TestParamInfo<SumCase>& p) { return p.param.name; });
 
 }  // namespace
