@@ -290,3 +290,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SumCase>& p) { return p.param.name; });
 
 }  // namespace
+
+namespace {
+
+// The battle played by its frame tasks without input until the scene leaves: against the top rival
+// the hero alone falls, and the hand-over says so.
+TEST_F(RankingSceneTest, PlayedUntilTheSceneLeaves) {
+  g_progress.rankingBattle = 1;
+  g_sceneHandover.dungeon = 0;
+  g_sceneHandover.floor = 0;
+  ASSERT_EQ(EnterRankingBattleScene(0), 1);
+  AnswerYes();
+  int frames = 0;
+  for (; frames < 20000 && TaskAt(kTaskSceneDraw) != &EnterBaseScene; ++frames) {
+    ++g_frameTicks;
+    ResetInput();
+    ASSERT_NE(g_tasks.RunAll(), -1);
+  }
+  ASSERT_EQ(TaskAt(kTaskSceneDraw), &EnterBaseScene) << "the battle did not end in " << frames << " frames";
+  EXPECT_EQ(TaskAt(kTaskSceneInput), nullptr);
+  EXPECT_EQ(g_sceneHandover.entryCode, ENTRY_FROM_BATTLE);
+  EXPECT_EQ(g_sceneHandover.floor, 0);
+  EXPECT_EQ(g_sceneHandover.outcome, 2);
+  EXPECT_EQ(g_rivalStats[0].fights, 1u);
+  EXPECT_EQ(g_rivalStats[0].wins, 0u) << "wins are the results' to count";
+}
+
+}  // namespace
