@@ -21,6 +21,10 @@ namespace {
 // Area state of a dungeon: 0 boss not fought, 1 boss fight begun, 2 cleared.
 constexpr u8 kBossFightBegun = 1;
 
+u16 SaturatingIncrement(u16 value) { return value == 65535 ? value : static_cast<u16>(value + 1); }
+
+}  // namespace
+
 void ResetFloorState(int dungeon, int floor) {
   DungeonState& s = g_dungeonState;
   s.floorTicks = 0;
@@ -35,10 +39,6 @@ void ResetFloorState(int dungeon, int floor) {
   BuildLightMasks();
   ResetSoundCues();
 }
-
-u16 SaturatingIncrement(u16 value) { return value == 65535 ? value : static_cast<u16>(value + 1); }
-
-}  // namespace
 
 int EnterFloor(int dungeon, int floor) {
   ResetFloorState(dungeon, floor);

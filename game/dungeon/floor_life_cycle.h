@@ -5,6 +5,9 @@
 
 #include "engine/types.h"
 
+// The floor state before a floor or arena is built: ticks, view flags, map, view list and notice
+// cleared, the dungeon and floor set, the view clip, light masks and sound cues reset.
+void ResetFloorState(int dungeon, int floor);
 // Builds and populates a floor; 0, or -1 when the generator fails.
 int EnterFloor(int dungeon, int floor);
 

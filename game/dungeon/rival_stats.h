@@ -23,3 +23,7 @@ extern RivalStats g_rivalStats[kRivalStatsCount];
 
 // Zeroes all 43 records (new game).
 void ClearRivalStats();
+
+// Over the rivals' records 0..10: the battles the player won and lost against them. A running sum
+// that turns negative is replaced by 2147483646.
+void SumRivalStats(i32* wins, i32* losses);

@@ -156,9 +156,11 @@ bool ChaseTimeReached() {
   return s.floorTicks >= g_chaseTimeLimit[s.dungeon & 3];
 }
 
-// The floor's orb still lies there and may be broken now.
+// The floor's orb still lies there and may be broken now. An arena holds no treasure, and the
+// treasure record of dungeon 0 at the rival's index belongs to another floor: no orb is sought there.
 bool OrbWaiting() {
   const DungeonState& s = g_dungeonState;
+  if (g_progress.rankingBattle != 0) return false;
   if (s.dungeon >= kDungeonCount || s.floor >= kFloorRows) return false;
   const TreasureState& t = g_treasureState[s.dungeon][s.floor];
   if (t.kind != kTreasureOrb || t.counter != 0) return false;

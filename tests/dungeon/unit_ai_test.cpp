@@ -1,6 +1,7 @@
 // Scenarios of the unit AI on a flat floor with fixed seeds.
 #include "game/dungeon/unit_ai.h"
 
+#include "game/dungeon/floor_tables.h"
 #include "game/dungeon/formation.h"
 #include "game/dungeon/simulation.h"
 #include "tests/dungeon/battle_fixture.h"
@@ -146,5 +147,39 @@ TEST_F(UnitAiTest, OrderTwoTurnsEveryApproachIntoAFlight) {
     EXPECT_LE(member.x, 61) << seed;
   }
 }
+
+}  // namespace
+
+namespace {
+
+// A member with the orb-breaking weapon near the untaken orb of dungeon 0's floor 5: it goes for the
+// orb on the floor, but the arena of rival 5 holds no orb and the record of that floor is not its.
+class OrbSeekingTest : public UnitAiTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OrbSeekingTest, TheOrbIsSoughtOnlyOutsideRankingBattles) {
+  const int ranking = GetParam();
+  g_progress.rankingBattle = static_cast<u8>(ranking);
+  g_dungeonState.dungeon = 0;
+  g_dungeonState.floor = 5;
+  g_dungeonState.keyX[3] = 60;
+  g_dungeonState.keyY[3] = 67;
+  g_treasureState[0][5] = TreasureState{kTreasureOrb, 0};
+  UnitRecord& member = Fighter(2, 60, 65, g_playerTeam);  // the orb within half its sight
+  member.formX = 0;
+  member.formY = 1;
+  member.personality = 1;
+  member.weapon.effect = 11;
+  g_units[kHeroUnit].action = 1;
+  for (int tick = 0; tick < 80; ++tick) StepSimulation(0, 0);
+  if (ranking) {
+    EXPECT_LE(member.y, 63) << "back in formation beside the hero";
+  } else {
+    EXPECT_GE(member.y, 66) << "on its way to the orb";
+  }
+  g_progress.rankingBattle = 0;
+  g_treasureState[0][5] = TreasureState{};
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, OrbSeekingTest, ::testing::Values(0, 1));
 
 }  // namespace

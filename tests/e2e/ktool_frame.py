@@ -52,4 +52,21 @@ with tempfile.TemporaryDirectory() as folder:
     missing = ktool("--dungeon", "3", "--floor", "2", "--out", a, "--data")
     check(missing.returncode == 2, "an option without its value is a usage error")
 
-finish("ktool frame")
+    # A ranking battle's arena: the rival's army and the reserve squads on the arena tiles.
+    arena = ktool("--arena", "10", "--idle", "5", "--seed", "4", "--team", "4", "--out", a)
+    check(arena.returncode == 0, "arena frame failed: %r" % arena.stderr)
+    again = ktool("--arena", "10", "--idle", "5", "--seed", "4", "--team", "4", "--out", b)
+    check(again.returncode == 0 and open(a, "rb").read() == open(b, "rb").read(), "a second arena drew otherwise")
+    _, _, rows = pixels(a)
+    check(distinct_colours(rows, 100, 300) > 8, "the arena view shows no floor")
+    bad = ktool("--arena", "11", "--out", a)
+    check(bad.returncode == 2, "a rival beyond the eleventh is a usage error")
+
+    # The ending's staff roll mid-way: lines of the roll inside its window, the frame's bands around it.
+    roll = run_ktool("ending", "--data", BIN, "--roll", "-300", "--out", a)
+    check(roll.returncode == 0, "ending frame failed: %r" % roll.stderr)
+    _, _, rows = pixels(a)
+    check(distinct_colours(rows, 21, 452) > 8, "the roll's window shows no lines")
+    check(distinct_colours(rows, 0, 3) == 1 and distinct_colours(rows, 470, 480) == 1, "the bands above and below the roll are not plain")
+
+finish("ktool frame and ending")

@@ -6,6 +6,7 @@
 #include "tools/datakit/dungeon_effects.h"
 #include "tools/datakit/dungeon_hud.h"
 #include "tools/datakit/dungeon_kit_entries.h"
+#include "tools/datakit/ending_pictures.h"
 #include "tools/datakit/font_sheets.h"
 #include "tools/datakit/home_page_logo.h"
 #include "tools/datakit/palette.h"
@@ -58,7 +59,7 @@ const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     {"data3.qz7", "Data3\\ending_fnum.k12", true, MakeDigitsFont},
     {"data3.qz7", "Data3\\ending_falf.k12", true, MakeLatinFont},
     {"data3.qz7", "Data3\\ending_fkana.k12", true, MakeKanaFont},
-    {"data3.qz7", "Data3\\ending.k12", true, MakePlaceholder<kSheetEnding>},
+    {"data3.qz7", "Data3\\ending.k12", true, MakeEndingPictures},
     {"data3.qz7", "Data3\\DG_curs.k12", true, MakeCursor<kRampRed>},
     {"data3.qz7", "Data3\\DG_fnum.k12", true, MakeDigitsFont},
     {"data3.qz7", "Data3\\DG_falf.k12", true, MakeLatinFont},

@@ -44,6 +44,10 @@ int SimulateFloors(const Args& args);
 int RenderDungeonFrame(const Args& args);
 // A 640 x 480 screen in memory for the game's drawing (the tool has no window).
 void AttachToolScreen();
+// The screen through the current palette as a PNG file.
+void WriteScreenPng(const std::string& path);
+// The ending: one frame of the staff roll with its top at y, as PNG.
+int RenderEndingFrame(const Args& args);
 
 // The value of a numeric option in low..high; a usage error otherwise.
 long ParseNumber(const std::string& option, const std::string& text, long low, long high);

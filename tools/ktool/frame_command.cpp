@@ -1,7 +1,9 @@
-// ktool frame --data DIR --dungeon D --floor F [--seed S] [--team K] [--ticks N] [--minimap M]
-// [--mouse X,Y] --out OUT.png: a new company (the hero and K - 1 mercenaries) enters the floor with
-// the pictures of the data folder DIR, plays up to N ticks without input (fewer when the hero's HP
-// falls below 50) and draws one frame of the dungeon screen, as a player would see it, to a PNG file.
+// ktool frame --data DIR (--dungeon D --floor F | --arena RIVAL [--idle I]) [--seed S] [--team K]
+// [--ticks N] [--minimap M] [--mouse X,Y] --out OUT.png: a new company (the hero and K - 1
+// mercenaries) enters the floor, or the ranking battle against the rival with I more mercenaries
+// idle at the base as its reserve, with the pictures of the data folder DIR, plays up to N ticks
+// without input (fewer when the hero's HP falls below 50) and draws one frame of the dungeon screen,
+// as a player would see it, to a PNG file.
 #include <cstring>
 #include <optional>
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/task_list.h"
 #include "engine/text_draw.h"
 #include "engine/window_main.h"
+#include "game/state/recruits.h"
 #include "game/base/scene_loading.h"
 #include "game/dungeon/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
@@ -23,6 +26,7 @@
 #include "game/dungeon/floor_life_cycle.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/map_probes.h"
+#include "game/dungeon/ranking_battle.h"
 #include "game/dungeon/simulation.h"
 #include "tools/ktool/commands.h"
 #include "tools/ktool/png_writer.h"
@@ -34,6 +38,8 @@ struct FrameOptions {
   std::optional<std::string> data;
   std::optional<long> dungeon;
   std::optional<long> floor;
+  std::optional<long> arena;
+  long idle = 0;
   long seed = 1;
   long team = 6;
   long ticks = 0;
@@ -57,6 +63,10 @@ FrameOptions ParseOptions(const Args& args) {
       o.dungeon = ParseNumber(name, value, 0, kDungeonCount - 1);
     } else if (name == "--floor") {
       o.floor = ParseNumber(name, value, 0, kFloorRows - 1);
+    } else if (name == "--arena") {
+      o.arena = ParseNumber(name, value, 0, kRivalCount - 1);
+    } else if (name == "--idle") {
+      o.idle = ParseNumber(name, value, 0, 24);
     } else if (name == "--seed") {
       o.seed = ParseNumber(name, value, 0, 0x7FFFFFFFL);
     } else if (name == "--team") {
@@ -74,39 +84,52 @@ FrameOptions ParseOptions(const Args& args) {
       throw UsageError("unknown option " + name);
     }
   }
-  if (!o.data || !o.dungeon || !o.floor || !o.out) throw UsageError("--data, --dungeon, --floor and --out are required");
+  if (!o.data || !o.out || (!o.arena && (!o.dungeon || !o.floor)))
+    throw UsageError("--data, --dungeon and --floor (or --arena) and --out are required");
   return o;
 }
 
-void WriteScreenPng(const std::string& path) {
-  std::vector<u8> rgba(640 * 480 * 4);
-  for (int i = 0; i < 640 * 480; ++i) {
-    const Rgb& c = g_mainWindow.palette[g_screen.bits[i]];
-    rgba[4 * i] = c.r;
-    rgba[4 * i + 1] = c.g;
-    rgba[4 * i + 2] = c.b;
-    rgba[4 * i + 3] = 255;
-  }
-  if (!WritePng(path, 640, 480, rgba)) throw ToolError("cannot write " + path);
-}
-
-}  // namespace
-
-int RenderDungeonFrame(const Args& args) {
-  const FrameOptions o = ParseOptions(args);
-  const int dungeon = static_cast<int>(*o.dungeon);
-  const int floor = static_cast<int>(*o.floor);
-  g_programFolder = *o.data + "/";
-  AttachToolScreen();
-  BuildColourTables();
-  g_random.Reseed(static_cast<u32>(o.seed), 0);
-  MakeSimCompany(static_cast<int>(o.team));
+// The floor as the dungeon scene enters it.
+void EnterDungeonFloor(int dungeon, int floor, const FrameOptions& o) {
   g_random.Reseed(static_cast<u32>(o.seed), 0);
   if (EnterFloor(dungeon, floor) != 0) throw ToolError("the floor cannot be entered");
   RecomputeTeamBattleStats();
   const int tileset = PickFloorTileset(floor);
   if (LoadDungeonImages(tileset) == -1 || LoadDungeonSprites(kCaveDungeon, tileset, floor, 1) == -1)
     throw ToolError("the dungeon pictures cannot be loaded from " + *o.data);
+}
+
+// The ranking battle as its scene enters it, with idle mercenaries hired after the team.
+void EnterArena(int rival, int idle, const FrameOptions& o) {
+  for (int k = 0, index = kFirstHiredUnit; k < idle && index <= kLastPlayerUnit; ++index) {
+    if (g_units[index].name[0] != 0) continue;
+    GenerateRecruit(0);
+    CreateUnitFromRecruit(index, g_recruits[0]);
+    ++k;
+  }
+  g_random.Reseed(static_cast<u32>(o.seed), 0);
+  g_progress.rankingBattle = 1;
+  if (InitRankingBattle(rival) != 0) throw ToolError("the arena cannot be built");
+  ClearMercenaryStatus();
+  RecomputeTeamBattleStats();
+  if (LoadDungeonImages(4) == -1 || LoadRankingBattleSprites() == -1)
+    throw ToolError("the dungeon pictures cannot be loaded from " + *o.data);
+}
+
+}  // namespace
+
+int RenderDungeonFrame(const Args& args) {
+  const FrameOptions o = ParseOptions(args);
+  g_programFolder = *o.data + "/";
+  AttachToolScreen();
+  BuildColourTables();
+  g_random.Reseed(static_cast<u32>(o.seed), 0);
+  MakeSimCompany(static_cast<int>(o.team));
+  if (o.arena) {
+    EnterArena(static_cast<int>(*o.arena), static_cast<int>(o.idle), o);
+  } else {
+    EnterDungeonFloor(static_cast<int>(*o.dungeon), static_cast<int>(*o.floor), o);
+  }
   if (MeasureAllFonts() == -1) throw ToolError("the fonts cannot be measured");
   ApplyScenePalette(1);
   if (ShowDungeonButton(0) == -1) throw ToolError("the dungeon button cannot be shown");

@@ -23,8 +23,9 @@ const Command kCommands[] = {
     {"save new", "DIR --hero 0|1 --name NAME --slot 1|2|3 [--mercenaries N]", -1, NewSave},
     {"floor", "--dungeon D --floor F [--seed S] [--arena RIVAL] --out FILE [--png OUT.png]", -1, GenerateFloorMap},
     {"sim", "--dungeon D --floor F [--seed S] --ticks N [--team K] [--check]", -1, SimulateFloors},
-    {"frame", "--data DIR --dungeon D --floor F [--seed S] [--team K] [--ticks N] [--minimap M] --out OUT.png", -1,
+    {"frame", "--data DIR (--dungeon D --floor F | --arena RIVAL [--idle I]) [--seed S] [--team K] [--ticks N] [--minimap M] --out OUT.png", -1,
      RenderDungeonFrame},
+    {"ending", "--data DIR [--roll Y] --out OUT.png", -1, RenderEndingFrame},
 };
 
 // Message boxes of the engine go to standard error. The clock is virtual: only sleeping advances it,
