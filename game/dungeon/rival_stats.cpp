@@ -8,25 +8,26 @@ void ClearRivalStats() { std::memset(g_rivalStats, 0, sizeof g_rivalStats); }
 
 namespace {
 
-constexpr i32 kSumCap = 2147483646;
+constexpr i64 kSumCap = 2147483646;
 constexpr int kUsedRecords = 11;
 
-// Adds as the 32-bit counters do, wrapping; a sum that wrapped below zero is held at the cap.
-i32 AddCapped(i32 sum, u32 value) {
-  const i32 next = static_cast<i32>(static_cast<u32>(sum) + value);
-  return next < 0 ? kSumCap : next;
+// A running sum that leaves 0..2147483647 stays at the cap: once saturated it never wraps back.
+i64 AddCapped(i64 sum, i64 value) {
+  const i64 next = sum + value;
+  return sum == kSumCap || next < 0 || next > 2147483647 ? kSumCap : next;
 }
 
 }  // namespace
 
 void SumRivalStats(i32* wins, i32* losses) {
-  i32 w = 0;
-  i32 l = 0;
+  i64 w = 0;
+  i64 l = 0;
   for (int r = 0; r < kUsedRecords; ++r) {
     const RivalStats& s = g_rivalStats[r];
     w = AddCapped(w, s.wins);
-    l = AddCapped(l, s.fights - s.wins);
+    // The difference is taken in the records' own unsigned width, as the counters are kept.
+    l = AddCapped(l, static_cast<u32>(s.fights - s.wins));
   }
-  *wins = w;
-  *losses = l;
+  *wins = static_cast<i32>(w);
+  *losses = static_cast<i32>(l);
 }

@@ -25,5 +25,5 @@ extern RivalStats g_rivalStats[kRivalStatsCount];
 void ClearRivalStats();
 
 // Over the rivals' records 0..10: the battles the player won and lost against them. A running sum
-// that turns negative is replaced by 2147483646.
+// that leaves 0..2147483647 stays at 2147483646.
 void SumRivalStats(i32* wins, i32* losses);

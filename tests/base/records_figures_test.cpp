@@ -8,7 +8,6 @@
 #include "game/dungeon/dungeon_records.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/rival_stats.h"
-#include "game/dungeon/rival_totals.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
 #include "game/state/teams.h"
