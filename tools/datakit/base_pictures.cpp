@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tools/datakit/base_widget_frames.h"
+#include "tools/datakit/battle_frames.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
 #include "tools/datakit/palette.h"
@@ -435,9 +436,9 @@ bool MakeOwnFrame(int n, KitFrame* out) {
     case 78: f = ListTitle("陣形", {{150, "隊員と配置"}}); return true;
     case 79: f = ListTitle("出発", {{150, "出発する階を選んで下さい"}}); return true;
     case 80: f = ListTitle("ランキング", {{150, "順位と挑戦者"}, {400, "FORCE"}}); return true;
-    case 81: f = ListTitle("戦果", {{150, "隊員"}, {330, "経験"}, {430, "撃破"}}); return true;
-    case 82: f = ListTitle("成長", {{150, "隊員"}, {330, "レベル"}, {430, "能力"}}); return true;
-    case 83: f = ListTitle("戦利品", {{150, "手に入れた武器"}, {430, "価格"}}); return true;
+    case 81: f = ListTitle("戦果", {{144, "HP"}, {220, "結果"}, {318, "撃破"}, {400, "経験値"}, {470, "獲得"}}); return true;
+    case 82: f = ListTitle("成長", {{140, "状態"}, {228, "FORCE（攻撃：防御：速度）"}}); return true;
+    case 83: f = ListTitle("戦利品", {{150, "手に入れた武器"}, {330, "攻撃・命中・効果"}}); return true;
     case 106: f = RegionMap(); return true;
     case 110: f = CaveMarker(); return true;
     case 111: f = MiniMap(); return true;
@@ -456,6 +457,7 @@ bool MakeOwnFrame(int n, KitFrame* out) {
 KitFrame MakeBaseFrame(int number) {
   KitFrame frame;
   if (MakeBaseWidgetFrame(number, &frame)) return frame;
+  if (MakeBattleFrame(number, &frame)) return frame;
   if (MakeOwnFrame(number, &frame)) return frame;
   return Placeholder(number);
 }

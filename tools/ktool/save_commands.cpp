@@ -5,7 +5,9 @@
 // armoury's weapons.
 // ktool save new DIR --hero 0|1 --name NAME --slot 1|2|3 [--mercenaries N]: a new company as the
 // base scene starts it, saved into the slot in DIR with its index entry; with N, N mercenaries made
-// from generated offers are hired as well (0..35, for looking at full lists).
+// from generated offers are hired as well (0..35, for looking at full lists); --turn T (1..9999) and
+// --phase P (1..3) start the company later in the game, and --team K puts the first K mercenaries
+// into the player's team beside the hero.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +24,8 @@
 #include "game/state/save_game.h"
 #include "game/state/save_image.h"
 #include "game/state/shop.h"
+#include "game/state/teams.h"
+#include "game/dungeon/dungeon_records.h"
 #include "tools/ktool/commands.h"
 
 namespace {
@@ -64,11 +68,25 @@ void PrintCompany() {
               hero.totalDefence, hero.totalSpeed);
   std::printf("hero skills %d %d\n", hero.skill1, hero.skill2);
   std::printf("hero weapon %s\n", Text(hero.weapon.name).c_str());
+  std::printf("hero battles %u knock-outs %u kills %u\n", hero.battles, hero.knockouts, hero.kills);
   std::printf("hired mercenaries %d\n", CountHiredMercenaries());
+  std::printf("team members %d\n", g_playerTeam >= 0 ? CountTeamMembers(g_playerTeam) : 0);
+  std::printf("cave visits %u returns %u deepest %u\n", g_caveProgress.expeditions,
+              g_caveProgress.returns, g_caveProgress.deepestFloor);
   for (const WeaponRecord& weapon : g_armoury) {
     if (weapon.name[0] == 0) break;
     std::printf("armoury %s\n", Text(weapon.name).c_str());
   }
+}
+
+int ParseNumber(const std::string& text, int low, int high, const char* what) {
+  if (text.empty() || text.size() > 4) throw ToolError(std::string("bad ") + what + " " + text);
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) throw ToolError(std::string("bad ") + what + " " + text);
+  }
+  const int value = std::stoi(text);
+  if (value < low || value > high) throw ToolError(std::string("bad ") + what + " " + text);
+  return value;
 }
 
 int ParseChoice(const std::string& text, int low, int high, const char* what) {
@@ -109,6 +127,9 @@ int NewSave(const Args& args) {
   int hero = -1;
   int slot = -1;
   int mercenaries = 0;
+  int turn = 1;
+  int phase = 1;
+  int team = 0;
   std::string name;
   bool named = false;
   for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
@@ -123,6 +144,12 @@ int NewSave(const Args& args) {
         throw ToolError("bad mercenaries " + n);
       }
       mercenaries = std::stoi(n);
+    } else if (args[i] == "--turn") {
+      turn = ParseNumber(args[i + 1], 1, kMaxTurn, "turn");
+    } else if (args[i] == "--phase") {
+      phase = ParseNumber(args[i + 1], 1, 3, "phase");
+    } else if (args[i] == "--team") {
+      team = ParseNumber(args[i + 1], 0, kPlayerTeamMembers - 1, "team");
     } else if (args[i] == "--name") {
       name = ToGameText(args[i + 1]);
       named = true;
@@ -146,10 +173,13 @@ int NewSave(const Args& args) {
     GenerateRecruit(0);
     CreateUnitFromRecruit(FindFreeUnitSlot(kFirstHiredUnit, kLastPlayerUnit), g_recruits[0]);
   }
+  if (team > mercenaries) throw ToolError("--team takes at most the hired mercenaries");
+  for (int u = kFirstHiredUnit; u < kFirstHiredUnit + team; ++u) AddToTeam(g_playerTeam, u);
   if (mercenaries > 0) RecomputeStatsAndForces();
   if (RefreshShopStock() != 0) throw ToolError("out of memory");
   g_progress.totalForce = SumPlayerForce();
-  g_progress.phase = 1;
+  g_progress.turn = static_cast<u16>(turn);
+  g_progress.phase = static_cast<u8>(phase);
   const int result = SaveGame(slot);
   if (result < 0) throw ToolError("out of memory");
   if (result != 0) throw ToolError("the save could not be written into " + args[0]);
