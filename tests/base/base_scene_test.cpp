@@ -49,7 +49,13 @@ TEST_F(BaseSceneTest, ANewGameMakesTheHeroAndBeginsPhaseOne) {
   g_progress.phase = 0;
   std::strcpy(g_sceneHandover.enteredName, Cp932("ユウ").c_str());
   g_sceneHandover.heroChoice = 1;
+  // The tutorial's pages wait for a click each.
+  int sleeps = 0;
+  platform.onSleep = [this, &sleeps] {
+    if (g_listWindow.helpShowing && ++sleeps % 100 == 0) platform.Click(300, 300);
+  };
   Enter(ENTRY_NEW_GAME);
+  platform.onSleep = nullptr;
   EXPECT_EQ(std::string(g_units[1].name), Cp932("ユウ"));
   EXPECT_NE(g_progress.flags & PF_HERO_CREATED, 0u);
   EXPECT_EQ(g_progress.phase, 1);
@@ -89,6 +95,7 @@ TEST_F(BaseSceneTest, ManyMercenariesOpenTheRosterAfterABattle) {
     g_units[u].team = -1;
   }
   g_progress.phase = 3;
+  AnswerWindowsWith(plat::kKeyEnter);
   Enter(ENTRY_FROM_BATTLE);
   EXPECT_EQ(g_listWindow.listMode, 1);
 }
