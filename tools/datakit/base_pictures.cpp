@@ -345,7 +345,10 @@ KitFrame PageButton(bool forward) {
 KitFrame RowButton(int width) {
   constexpr int kStrip = 23;
   KitFrame f(width, kStrip * 4);
-  Checker(f, 0, 0, width, kStrip, kInk);
+  // Disabled (the player's own ranking row among them): a dark frame that leaves the row's text
+  // readable.
+  Outline(f, 0, 0, width, kStrip, kInk);
+  Outline(f, 1, 1, width - 2, kStrip - 2, RampColour(kRampGrey, 5));
   Outline(f, 0, 2 * kStrip, width, kStrip, RampColour(kRampYellow, 13));
   Outline(f, 1, 2 * kStrip + 1, width - 2, kStrip - 2, RampColour(kRampYellow, 8));
   Outline(f, 0, 3 * kStrip, width, kStrip, RampColour(kRampOrange, 13));
@@ -435,7 +438,7 @@ bool MakeOwnFrame(int n, KitFrame* out) {
     case 77: f = ListTitle("紋章修得", {{150, "授ける紋章を選んで下さい"}, {452, "価格"}}); return true;
     case 78: f = ListTitle("陣形", {{150, "隊員と配置"}}); return true;
     case 79: f = ListTitle("出発", {{150, "出発する階を選んで下さい"}}); return true;
-    case 80: f = ListTitle("ランキング", {{150, "順位と挑戦者"}, {400, "FORCE"}}); return true;
+    case 80: f = ListTitle("ランキング", {{150, "挑戦者"}, {248, "兵数"}, {330, "勝率"}, {420, "賞金"}}); return true;
     case 81: f = ListTitle("戦果", {{144, "HP"}, {220, "結果"}, {318, "撃破"}, {400, "経験値"}, {470, "獲得"}}); return true;
     case 82: f = ListTitle("成長", {{140, "状態"}, {228, "FORCE（攻撃：防御：速度）"}}); return true;
     case 83: f = ListTitle("戦利品", {{150, "手に入れた武器"}, {330, "攻撃・命中・効果"}}); return true;
