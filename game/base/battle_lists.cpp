@@ -37,7 +37,6 @@ constexpr i32 kRowsPerPage = 12;
 constexpr i32 kRankingPlaces = 12;
 constexpr u16 kChallengeMessage = 18;
 constexpr u16 kDungeonMessage = 19;
-constexpr u16 kCaveMessage = 26;
 constexpr i32 kOutOfReachHelp = 43;
 constexpr u16 kRankingCommand = LIST_RANKING + 26;
 
@@ -162,6 +161,7 @@ int EnterCave(i32) {
   ShowMessageBoxF("%s", Cp932("裏技ツールでは、洞窟へ入れません！").c_str());
   return 0;
 #else
+  constexpr u16 kCaveMessage = 26;
   const int answer = AskRowQuestion(kCaveMessage);
   if (answer != 1) return answer;
   return LeaveForBattle(kCaveDungeon, 1, TASK_FN(EnterDungeonScene), true);

@@ -18,6 +18,7 @@
 #include "engine/task_list.h"
 #include "game/base/base_scene.h"
 #include "game/base/list_modes.h"
+#include "game/base/scene_loading.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/floor_life_cycle.h"
@@ -151,6 +152,7 @@ TEST_F(CaveTest, DecliningTheDescentStaysOnTheFloor) {
 }
 
 TEST_F(CaveTest, EnteringTheCaveAsksAndQueuesTheDungeonScene) {
+  ASSERT_EQ(LoadDungeonImages(0), 0);  // the message window's pictures
   g_progress.rankingBattle = 1;
   answerYes = false;
   EXPECT_EQ(EnterCave(0), 0);
