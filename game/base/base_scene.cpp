@@ -117,9 +117,29 @@ int ReturnFromBattle() {
   return 0;
 }
 
+#if !TOOLS_EDITION
+// The first arrival of a company that never met the base (a save written by game I has no hero
+// created) starts as a new game without making a hero; a cave boss fight left unfinished is
+// forgotten, and a cleared game keeps the cave cleared.
+void ApplyRegularEntryRules() {
+  if (g_sceneHandover.entryCode != ENTRY_NEW_GAME && (g_progress.flags & PF_HERO_CREATED) == 0) {
+    g_progress.flags |= PF_HERO_CREATED;
+    g_sceneHandover.entryCode = ENTRY_NEW_GAME;
+    g_progress.phase = 0;
+    RecoverAllMercenaries();
+  }
+  u8& caveState = g_progress.areaState[3];
+  if (caveState == 1) caveState = 0;
+  if ((g_progress.flags & PF_GAME_CLEARED) != 0) caveState = 2;
+}
+#endif
+
 }  // namespace
 
 i32 EnterBaseScene(i32) {
+#if !TOOLS_EDITION
+  ApplyRegularEntryRules();
+#endif
   const u8 code = g_sceneHandover.entryCode;
   if (PrepareBase(code) == -1) return -1;
   if (code != ENTRY_RENAMED && ShowPhaseBanner(kArrivalBanner) == -1) return -1;
@@ -144,7 +164,8 @@ i32 EnterBaseScene(i32) {
       if (OpenMenuBar(1) == -1) return -1;
       PlaySe(16, 0);
       ApplyEnteredName();
-      if (HandleMenuCommand(kRosterCommand, 1, 0) == -1) return -1;
+      // Only hiring renames a unit in the regular edition, so the hire list comes back.
+      if (HandleMenuCommand(TOOLS_EDITION ? kRosterCommand : kHireCommand, 1, 0) == -1) return -1;
     }
   }
 

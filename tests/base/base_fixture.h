@@ -113,6 +113,8 @@ class BaseTest : public ::testing::Test {
       if (open && (!wasOpen || g_messageWindow.pictureFrame != lastPicture)) asked.push_back(g_messageWindow.pictureFrame);
       wasOpen = open;
       lastPicture = g_messageWindow.pictureFrame;
+      // Help pages (the results after a battle) wait for a click each.
+      if (g_listWindow.helpShowing && ++helpSleeps % 100 == 0) platform.Click(300, 300);
       if (open && !held) {
         platform.Press(key);
         held = true;
@@ -151,6 +153,7 @@ class BaseTest : public ::testing::Test {
   plat::FakePlatform platform;
   plat::ScopedFakeAudio audio;
   FakeScreen screen{platform};
+  int helpSleeps = 0;
   bool held = false;
   bool wasOpen = false;
   u16 lastPicture = 0;

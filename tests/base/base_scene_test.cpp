@@ -95,6 +95,7 @@ TEST_F(BaseSceneTest, ManyMercenariesOpenTheRosterAfterABattle) {
     g_units[u].team = -1;
   }
   g_progress.phase = 3;
+  AnswerWindowsWith(plat::kKeyEnter);
   Enter(ENTRY_FROM_BATTLE);
   EXPECT_EQ(g_listWindow.listMode, 1);
 }

@@ -23,13 +23,9 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/keys.h"
 #include "tests/dungeon/dungeon_fixture.h"
+#include "tests/dungeon/scene_archives.h"
 #include "tests/engine/archive_builder.h"
 #include "tests/shell/fake_screen.h"
-
-inline std::string Picture() {
-  const std::vector<u8> bytes = BuildK12({TestFrame{8, 8, std::vector<int>(64, 40), 0}});
-  return std::string(bytes.begin(), bytes.end());
-}
 
 class DungeonSceneTest : public DungeonTest {
  protected:
@@ -37,17 +33,7 @@ class DungeonSceneTest : public DungeonTest {
     DungeonTest::SetUp();
     BuildColourTables();
     g_programFolder = folder.path().string() + "/";
-    std::vector<TestEntry> scene;
-    for (const char* name : {"DG_curs", "DG_fnum", "DG_falf", "DG_fkana", "DG_mbox", "DG_mboxT", "DG", "effect",
-                             "DG_text"})
-      scene.push_back({std::string("Data3\\") + name + ".k12", Picture(), 1});
-    WriteBytes(folder.path() / "data3.qz7", ArchiveBytes(BuildTestArchive(scene)));
-    std::vector<TestEntry> sprites;
-    char path[32];
-    for (int t = 1; t <= 6; ++t) std::snprintf(path, sizeof path, "Data2\\DG_tip%02d.k12", t), sprites.push_back({path, Picture(), 1});
-    for (int c = 1; c <= 8; ++c) std::snprintf(path, sizeof path, "Data2\\chr%02d.k12", c), sprites.push_back({path, Picture(), 1});
-    for (int m = 1; m <= 47; ++m) std::snprintf(path, sizeof path, "Data2\\m%02d.k12", m), sprites.push_back({path, Picture(), 1});
-    WriteBytes(folder.path() / "data2.qz7", ArchiveBytes(BuildTestArchive(sprites)));
+    WriteDungeonSceneArchives(folder.path());
     ShutdownSound();
     InitDirectSound();
     g_tasks.RemoveAll();

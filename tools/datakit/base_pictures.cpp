@@ -7,6 +7,7 @@
 
 #include "tools/datakit/base_list_frames.h"
 #include "tools/datakit/base_widget_frames.h"
+#include "tools/datakit/battle_frames.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
 #include "tools/datakit/palette.h"
@@ -346,7 +347,10 @@ KitFrame PageButton(bool forward) {
 KitFrame RowButton(int width) {
   constexpr int kStrip = 23;
   KitFrame f(width, kStrip * 4);
-  Checker(f, 0, 0, width, kStrip, kInk);
+  // Disabled (the player's own ranking row among them): a dark frame that leaves the row's text
+  // readable.
+  Outline(f, 0, 0, width, kStrip, kInk);
+  Outline(f, 1, 1, width - 2, kStrip - 2, RampColour(kRampGrey, 5));
   Outline(f, 0, 2 * kStrip, width, kStrip, RampColour(kRampYellow, 13));
   Outline(f, 1, 2 * kStrip + 1, width - 2, kStrip - 2, RampColour(kRampYellow, 8));
   Outline(f, 0, 3 * kStrip, width, kStrip, RampColour(kRampOrange, 13));
@@ -436,10 +440,10 @@ bool MakeOwnFrame(int n, KitFrame* out) {
     case 77: f = ListTitle("紋章修得", {{150, "授ける紋章を選んで下さい"}, {452, "価格"}}); return true;
     case 78: f = ListTitle("陣形", {{150, "隊員と配置"}}); return true;
     case 79: f = ListTitle("出発", {{150, "出発する階を選んで下さい"}}); return true;
-    case 80: f = ListTitle("ランキング", {{150, "順位と挑戦者"}, {400, "FORCE"}}); return true;
-    case 81: f = ListTitle("戦果", {{150, "隊員"}, {330, "経験"}, {430, "撃破"}}); return true;
-    case 82: f = ListTitle("成長", {{150, "隊員"}, {330, "レベル"}, {430, "能力"}}); return true;
-    case 83: f = ListTitle("戦利品", {{150, "手に入れた武器"}, {430, "価格"}}); return true;
+    case 80: f = ListTitle("ランキング", {{150, "挑戦者"}, {248, "兵数"}, {330, "勝率"}, {420, "賞金"}}); return true;
+    case 81: f = ListTitle("戦果", {{144, "HP"}, {220, "結果"}, {318, "撃破"}, {400, "経験値"}, {470, "獲得"}}); return true;
+    case 82: f = ListTitle("成長", {{140, "状態"}, {228, "FORCE（攻撃：防御：速度）"}}); return true;
+    case 83: f = ListTitle("戦利品", {{150, "手に入れた武器"}, {330, "攻撃・命中・効果"}}); return true;
     case 106: f = RegionMap(); return true;
     case 110: f = CaveMarker(); return true;
     case 111: f = MiniMap(); return true;
@@ -460,6 +464,7 @@ KitFrame MakeBaseFrame(int number) {
   if (MakeBaseWidgetFrame(number, &frame)) return frame;
   if (MakeBaseListFrame(number, &frame)) return frame;
   if (MakeRecordsFrame(number, &frame)) return frame;
+  if (MakeBattleFrame(number, &frame)) return frame;
   if (MakeOwnFrame(number, &frame)) return frame;
   return Placeholder(number);
 }

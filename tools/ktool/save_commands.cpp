@@ -4,7 +4,9 @@
 // the usage text), as indented text or as one JSON object.
 // ktool save new DIR --hero 0|1 --name NAME --slot 1|2|3 [--mercenaries N]: a new company as the
 // base scene starts it, saved into the slot in DIR with its index entry; with N, N mercenaries made
-// from generated offers are hired as well (0..35, for looking at full lists).
+// from generated offers are hired as well (0..35, for looking at full lists); --turn T (1..9999) and
+// --phase P (1..3) start the company later in the game, and --team K puts the first K mercenaries
+// into the player's team beside the hero.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,8 @@
 #include "game/state/save_game.h"
 #include "game/state/save_image.h"
 #include "game/state/shop.h"
+#include "game/state/teams.h"
+#include "game/dungeon/dungeon_records.h"
 #include "tools/ktool/commands.h"
 #include "tools/ktool/save_dump.h"
 
@@ -39,6 +43,16 @@ int SlotOfFileName(const std::filesystem::path& file) {
   if (name.size() != 11 || name.compare(0, 6, "k_save") != 0 || name.compare(7, 4, ".dat") != 0) return -1;
   const char digit = name[6];
   return digit >= '1' && digit <= '3' ? digit - '1' : -1;
+}
+
+int ParseNumber(const std::string& text, int low, int high, const char* what) {
+  if (text.empty() || text.size() > 4) throw ToolError(std::string("bad ") + what + " " + text);
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) throw ToolError(std::string("bad ") + what + " " + text);
+  }
+  const int value = std::stoi(text);
+  if (value < low || value > high) throw ToolError(std::string("bad ") + what + " " + text);
+  return value;
 }
 
 int ParseChoice(const std::string& text, int low, int high, const char* what) {
@@ -80,6 +94,9 @@ int NewSave(const Args& args) {
   int hero = -1;
   int slot = -1;
   int mercenaries = 0;
+  int turn = 1;
+  int phase = 1;
+  int team = 0;
   std::string name;
   bool named = false;
   for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
@@ -94,6 +111,12 @@ int NewSave(const Args& args) {
         throw ToolError("bad mercenaries " + n);
       }
       mercenaries = std::stoi(n);
+    } else if (args[i] == "--turn") {
+      turn = ParseNumber(args[i + 1], 1, kMaxTurn, "turn");
+    } else if (args[i] == "--phase") {
+      phase = ParseNumber(args[i + 1], 1, 3, "phase");
+    } else if (args[i] == "--team") {
+      team = ParseNumber(args[i + 1], 0, kPlayerTeamMembers - 1, "team");
     } else if (args[i] == "--name") {
       name = ToGameText(args[i + 1]);
       named = true;
@@ -117,10 +140,13 @@ int NewSave(const Args& args) {
     GenerateRecruit(0);
     CreateUnitFromRecruit(FindFreeUnitSlot(kFirstHiredUnit, kLastPlayerUnit), g_recruits[0]);
   }
+  if (team > mercenaries) throw ToolError("--team takes at most the hired mercenaries");
+  for (int u = kFirstHiredUnit; u < kFirstHiredUnit + team; ++u) AddToTeam(g_playerTeam, u);
   if (mercenaries > 0) RecomputeStatsAndForces();
   if (RefreshShopStock() != 0) throw ToolError("out of memory");
   g_progress.totalForce = SumPlayerForce();
-  g_progress.phase = 1;
+  g_progress.turn = static_cast<u16>(turn);
+  g_progress.phase = static_cast<u8>(phase);
   const int result = SaveGame(slot);
   if (result < 0) throw ToolError("out of memory");
   if (result != 0) throw ToolError("the save could not be written into " + args[0]);
