@@ -97,8 +97,16 @@ wait_scene ref-hero.bmp 0 0 640 40
 click 220 150
 wait_scene ref-name.bmp 270 0 370 40
 click 113 113
+shot
+cp "$dir/scr_shot.bmp" "$WORK/before-ok.bmp"
 click 524 290
-sleep 1
+# The confirmation comes up over the Yes button's place: wait until that place changes.
+for i in \$(seq 120); do
+  shot
+  [ "\$(python3 "$here/compare_shots.py" "$dir/scr_shot.bmp" "$WORK/before-ok.bmp" 236 276 40 20)" -gt 40 ] && break
+  sleep 0.25
+done
+sleep 0.3
 click 256 286
 for i in \$(seq 200); do
   [ -f "$dir/k_save1.dat" ] && exit 0
