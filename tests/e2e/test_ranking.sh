@@ -19,14 +19,7 @@ start_place=$(save_field "$dir/k_save1.dat" progress.place)
 [ "$start_place" = 11 ] || fail "a new save starts in place $start_place, not the last (11)"
 
 # The ranking command is the third entry of the phase-3 menu; the rival in place 10 is row 10 (button 53).
-run_game kestrel2x "$dir" "dialog 103 press 1
-wait task HandleTitleInput 3000
-press enter
-wait task HandleSaveSlotInput 3000
-click 120 100
-answer ok
-wait task HandleBaseSceneInput 8000
-wait frames 5
+run_game kestrel2x "$dir" "$(open_slot1 kestrel2x)
 click 40 126
 wait frames 20
 screenshot $SHOTS/ranking.bmp
