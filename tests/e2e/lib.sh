@@ -109,3 +109,12 @@ for key in sys.argv[1].split("."):
     value = value[int(key)] if isinstance(value, list) else value[key]
 print(value)' "$2"
 }
+
+# open_slot1 PROGRAM: the opening lines of a script that loads save slot 1 from the title and waits
+# for the base scene; the tools edition first shows its instructions box, answered OK.
+open_slot1() {
+  printf '%s\n' "dialog 103 press 1" "wait task HandleTitleInput 3000" "press enter" \
+    "wait task HandleSaveSlotInput 3000" "click 120 100"
+  if [ "$1" = kestrel2x ]; then echo "answer ok"; fi
+  printf '%s\n' "wait task HandleBaseSceneInput 8000" "wait frames 5"
+}

@@ -20,14 +20,6 @@ facts() {
   done
 }
 
-# The opening lines of a script: the title, slot 1, and the tools edition's instructions box.
-opening() {
-  printf '%s\n' "dialog 103 press 1" "wait task HandleTitleInput 3000" "press enter" \
-    "wait task HandleSaveSlotInput 3000" "click 120 100"
-  [ "$1" = kestrel2x ] && echo "answer ok"
-  printf '%s\n' "wait task HandleBaseSceneInput 8000" "wait frames 5"
-}
-
 # Menu rows (x 40): phase 1 and phase 2 menus; a list row r is at y 98 + 23 r; Yes and No of the
 # message window; the phase banner's question takes Yes at (250, 290).
 row_y() { echo $((98 + 23 * $1)); }
@@ -54,7 +46,7 @@ play_organising() {
   local sell_row
   sell_row=$(facts "$start" armoury-prices | awk -v p="$shop_price" '{n = 0; for (i = 1; i <= NF; ++i) if ($i >= p) ++n; print n}')
 
-  run_game "$program" "$dir" "$(opening "$program")
+  run_game "$program" "$dir" "$(open_slot1 "$program")
 click 40 98
 wait frames 10
 click 300 $(row_y 0)
@@ -130,7 +122,7 @@ play_auto_organise() {
   local program=$1 dir="$WORK/auto-$1"
   make_program_dir "$dir"
   "$KTOOL" save new "$dir" --hero 0 --name アレス --slot 1 --mercenaries 5 >/dev/null
-  run_game "$program" "$dir" "$(opening "$program")
+  run_game "$program" "$dir" "$(open_slot1 "$program")
 click 40 269
 wait frames 5
 $BANNER
@@ -163,7 +155,7 @@ play_refusal() {
   local gold
   read_facts "$dir/k_save1.dat"
   gold=$(facts "$dir/k_save1.dat" gold)
-  run_game "$program" "$dir" "$(opening "$program")
+  run_game "$program" "$dir" "$(open_slot1 "$program")
 click 40 98
 wait frames 10
 click 300 $(row_y 0)
