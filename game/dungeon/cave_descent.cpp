@@ -101,14 +101,7 @@ int DescendToNextFloor() {
   }
   if (LoadDungeonSprites(kCaveDungeon, tileset, floor, 0) == -1) return -1;
   PlayFloorBgm(tileset, floor);
-  if (ShowDungeonButton(0) == -1) return -1;
-  ResetInput();
-  if (WaitMsOrKey(2000) == -1) return -1;
-  PlaySe(9, 0);
-  ResetInput();
-  if (MeltToColour(-5, 16) == -1) return -1;
-  ApplyScenePalette(1);
-  ResetInput();
+  if (MeltIntoFloor() == -1) return -1;
   PlaySe(26, 0);
   if (g_secondFloorNoticeShown == 0 && floor == 1) {
     g_secondFloorNoticeShown = 1;

@@ -157,6 +157,18 @@ void PlayFloorBgm(int, int floor) {
   PlayBgm(track, 1, 0);
 }
 
+int MeltIntoFloor() {
+  if (ShowDungeonButton(0) == -1) return -1;
+  ResetInput();
+  if (WaitMsOrKey(2000) == -1) return -1;
+  PlaySe(9, 0);
+  ResetInput();
+  if (MeltToColour(-5, 16) == -1) return -1;
+  ApplyScenePalette(1);
+  ResetInput();
+  return 0;
+}
+
 i32 EnterDungeonScene(i32) {
   const int dungeon = g_sceneHandover.dungeon;
   const int floor = g_sceneHandover.floor;
@@ -168,14 +180,7 @@ i32 EnterDungeonScene(i32) {
   // The monsters' pictures always come from the cave's spawn rows.
   if (LoadDungeonSprites(kCaveDungeon, tileset, floor, 1) == -1) return -1;
   PlayFloorBgm(tileset, floor);
-  if (ShowDungeonButton(0) == -1) return -1;
-  ResetInput();
-  if (WaitMsOrKey(2000) == -1) return -1;
-  PlaySe(9, 0);
-  ResetInput();
-  if (MeltToColour(-5, 16) == -1) return -1;
-  ApplyScenePalette(1);
-  ResetInput();
+  if (MeltIntoFloor() == -1) return -1;
   if (RunTransition(g_screen, kTransFadeIn, DrawDungeonScene, 50) == -1) return -1;
   g_tasks.Resume(kTaskCursor);
   ResetInput();

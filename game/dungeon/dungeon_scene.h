@@ -11,6 +11,9 @@ constexpr u16 kDungeonFrameInterval = 62;
 // 1 once the first-visit help has been shown in this run.
 extern u8 g_dungeonHelpShown;
 
+// The floor's button, a wait of up to 2 s, then a melt to black with the floor's palette applied:
+// the common start of every way onto a floor; 0 or -1.
+int MeltIntoFloor();
 // Scene entry task (id 4, priority 100), with g_sceneHandover holding the dungeon and floor; 1 or -1.
 i32 EnterDungeonScene(i32 counter);
 // Draw task (id 4, priority 100) and fade callback; 0.

@@ -210,14 +210,7 @@ i32 EnterRankingBattleScene(i32) {
   if (LoadDungeonImages(kArenaTileset) == -1) return -1;
   if (LoadRankingBattleSprites() == -1) return -1;
   PlayBgm(rival == 0 ? 15 : 14, 1, 0);
-  if (ShowDungeonButton(0) == -1) return -1;
-  ResetInput();
-  if (WaitMsOrKey(2000) == -1) return -1;
-  PlaySe(9, 0);
-  ResetInput();
-  if (MeltToColour(-5, 16) == -1) return -1;
-  ApplyScenePalette(1);
-  ResetInput();
+  if (MeltIntoFloor() == -1) return -1;
   if (RunTransition(g_screen, kTransFadeIn, DrawDungeonScene, 50) == -1) return -1;
   g_tasks.Resume(kTaskCursor);
   ResetInput();
