@@ -40,6 +40,8 @@ std::atomic<Backend*> g_backend{nullptr};
 
 }  // namespace
 
+std::uint32_t Backend::CalendarSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+
 void Backend::RunModalDialog(DialogHandle dialog, const DialogProc& procedure) {
   SendInitEvent(dialog, procedure);
   ForceEndDialog(dialog);
@@ -58,7 +60,7 @@ Backend& CurrentBackend() {
 // Clock.
 std::uint32_t NowMs() { return CurrentBackend().NowMs(); }
 void SleepMs(std::uint32_t ms) { CurrentBackend().SleepMs(ms); }
-std::uint32_t CalendarSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+std::uint32_t CalendarSeconds() { return CurrentBackend().CalendarSeconds(); }
 
 // Window.
 bool CreateGameWindow(const WindowSpec& layout) { return CurrentBackend().CreateGameWindow(layout); }

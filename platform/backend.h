@@ -20,6 +20,8 @@ class Backend {
 
   virtual std::uint32_t NowMs() = 0;
   virtual void SleepMs(std::uint32_t ms) = 0;
+  // Seconds since the epoch.
+  virtual std::uint32_t CalendarSeconds();
 
   // Moves the system's pending input and window events into the event queue (UI thread).
   virtual void PumpSystemEvents() = 0;

@@ -68,6 +68,10 @@ std::unique_ptr<ScriptDriver> ScriptDriver::Load(const std::string& scriptPath, 
 // The clock: only sleeping on the UI thread moves it; other threads sleep for real.
 std::uint32_t ScriptDriver::NowMs() { return clock_.load(); }
 
+// The calendar is virtual too, so that what is seeded from it (the floors of the cave, the arenas)
+// comes out the same on every run of a script.
+std::uint32_t ScriptDriver::CalendarSeconds() { return kScriptCalendarStart + clock_.load() / 1000; }
+
 void ScriptDriver::SleepMs(std::uint32_t ms) {
   if (OnUiThread()) {
     clock_.fetch_add(ms);

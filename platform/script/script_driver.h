@@ -29,6 +29,8 @@
 namespace plat {
 
 constexpr std::uint32_t kScriptClockStart = 0x10000;
+// The calendar second at which a script starts (a fixed day of 2024).
+constexpr std::uint32_t kScriptCalendarStart = 1718000000;
 constexpr std::uint64_t kFramesAfterScriptEnd = 3000;
 constexpr int kScriptFailureStatus = 3;
 // How long an open dialog waits, in virtual milliseconds, for the message box an `answer` line
@@ -43,6 +45,7 @@ class ScriptDriver : public SdlBackend {
   static std::unique_ptr<ScriptDriver> Load(const std::string& scriptPath, const std::string& logPath);
 
   std::uint32_t NowMs() override;
+  std::uint32_t CalendarSeconds() override;
   void SleepMs(std::uint32_t ms) override;
   void PumpSystemEvents() override;
   void WaitSystemEvent(int timeoutMs) override;

@@ -12,6 +12,14 @@ click 300 300
 answer no
 wait task HandleSaveSlotInput 2000"
 
+# The scripts rely on ktool's saves being the same for the same arguments; another seed draws others.
+for seed in "" "--seed 1" "--seed 2"; do
+  # shellcheck disable=SC2086
+  "$KTOOL" save new "$WORK/same${seed// /}" --hero 0 --name ミナ --slot 1 --mercenaries 3 $seed >/dev/null
+done
+cmp -s "$WORK/same/k_save1.dat" "$WORK/same--seed1/k_save1.dat" || fail "ktool's save changed between two runs"
+cmp -s "$WORK/same/k_save1.dat" "$WORK/same--seed2/k_save1.dat" && fail "another seed drew the same save"
+
 # A save made by ktool loads from slot 2 into the base (which shows the tools' instructions); no import
 # is offered.
 dir="$WORK/load"

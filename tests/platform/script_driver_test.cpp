@@ -102,6 +102,10 @@ TEST_F(ScriptDriverTest, WindowIsActiveAndTheClockIsVirtual) {
   EXPECT_EQ(driver.NowMs(), plat::kScriptClockStart);
   driver.SleepMs(40);
   EXPECT_EQ(driver.NowMs(), plat::kScriptClockStart + 40);
+  // The calendar that seeds the game's generator is virtual as well: every run draws alike.
+  const std::uint32_t day = driver.CalendarSeconds();
+  driver.SleepMs(2000);
+  EXPECT_EQ(driver.CalendarSeconds(), day + 2);
   Frame();
   driver.MinimiseGameWindow();
   const auto after = Drain();

@@ -20,7 +20,7 @@ const Command kCommands[] = {
     {"lzss unpack", "SIZE", 1, LzssUnpack},
     {"save check", "FILE", 1, CheckSave},
     {"save dump", "FILE [--json]", -1, DumpSave},
-    {"save new", "DIR --hero 0|1 --name NAME --slot 1|2|3 [--mercenaries N] [--turn T] [--phase P] [--team K]", -1, NewSave},
+    {"save new", "DIR --hero 0|1 --name NAME --slot 1|2|3 [--mercenaries N] [--turn T] [--phase P] [--team K] [--seed S]", -1, NewSave},
     {"floor", "--dungeon D --floor F [--seed S] [--arena RIVAL] --out FILE [--png OUT.png]", -1, GenerateFloorMap},
     {"sim", "--dungeon D --floor F [--seed S] --ticks N [--team K] [--check]", -1, SimulateFloors},
     {"frame", "--data DIR (--dungeon D --floor F | --arena RIVAL [--idle I]) [--seed S] [--team K] [--ticks N] [--minimap M] --out OUT.png", -1,

@@ -6,7 +6,8 @@
 // base scene starts it, saved into the slot in DIR with its index entry; with N, N mercenaries made
 // from generated offers are hired as well (0..35, for looking at full lists); --turn T (1..9999) and
 // --phase P (1..3) start the company later in the game, and --team K puts the first K mercenaries
-// into the player's team beside the hero.
+// into the player's team beside the hero. The mercenaries and the shop are drawn from the seed
+// --seed S (default 1), so the same arguments always give the same save.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "engine/paths.h"
+#include "engine/random.h"
 #include "game/state/company_counts.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
@@ -97,6 +99,7 @@ int NewSave(const Args& args) {
   int turn = 1;
   int phase = 1;
   int team = 0;
+  u32 seed = 1;
   std::string name;
   bool named = false;
   for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
@@ -117,6 +120,8 @@ int NewSave(const Args& args) {
       phase = ParseNumber(args[i + 1], 1, 3, "phase");
     } else if (args[i] == "--team") {
       team = ParseNumber(args[i + 1], 0, kPlayerTeamMembers - 1, "team");
+    } else if (args[i] == "--seed") {
+      seed = static_cast<u32>(ParseNumber(args[i + 1], 1, 0x7FFFFFFF, "seed"));
     } else if (args[i] == "--name") {
       name = ToGameText(args[i + 1]);
       named = true;
@@ -131,6 +136,7 @@ int NewSave(const Args& args) {
   std::filesystem::create_directories(args[0]);
   g_programFolder = args[0] + "/";
 
+  g_random.Reseed(seed, 0);
   // As the save-slot screen and the base scene start a new company.
   ResetGameState(slot);
   RecomputeStatsAndForces();
