@@ -95,7 +95,7 @@ wait_scene ref-slots.bmp 0 0 640 40
 click 300 131
 wait_scene ref-hero.bmp 0 0 640 40
 click 220 150
-wait_scene ref-name.bmp 270 0 370 40
+wait_scene ref-name.bmp 97 100 25 80
 click 113 113
 shot
 cp "$dir/scr_shot.bmp" "$WORK/before-ok.bmp"
