@@ -57,7 +57,7 @@ void DrawMemberSlot(const SurfaceDesc& s, int slot, const UnitRecord& u, int uni
   DrawPanel(s, x + 6, y + 8, 88, 18, 21, 16, g_lightRemap[5]);
   DrawKanaText(s, x + 50, y + 8, u.name, u.hp == 0 ? 1 : 0, 1);
   if (escaped) {
-    DrawAsciiText(s, x + 17, y + 27, "ESCAPED", 0);
+    DrawAsciiText(s, x + 17, y + 27, g_stateNames[UNIT_ESCAPED], 0);
     return;
   }
   FrameRect(s, x + 18, y + 30, 76, 6, 16);
@@ -68,13 +68,14 @@ void DrawMemberSlot(const SurfaceDesc& s, int slot, const UnitRecord& u, int uni
 
 }  // namespace
 
+// The first game says a unit that left the floor has returned.
 #if KESTREL_GAME == 1
-const char* const g_stateNames[10] = {" Good",   " ",       " Poison", " Freeze", " Blind",
-                                      "ForceUP", "ForceUP", "ForceUP", " Sleep",  "RETURNED"};
+constexpr const char* kLeftFloorName = "RETURNED";
 #else
-const char* const g_stateNames[10] = {" Good",   " ",       " Poison", " Freeze", " Blind",
-                                      "ForceUP", "ForceUP", "ForceUP", " Sleep",  "ESCAPED"};
+constexpr const char* kLeftFloorName = "ESCAPED";
 #endif
+const char* const g_stateNames[10] = {" Good",   " ",       " Poison", " Freeze", " Blind",
+                                      "ForceUP", "ForceUP", "ForceUP", " Sleep",  kLeftFloorName};
 
 void DrawPanel(const SurfaceDesc& s, int x, int y, int w, int h, u8 outer, u8 inner, const u8* table) {
   RemapRect(s, x + 2, y + 2, w - 3, h - 3, table);

@@ -85,29 +85,7 @@ const FloorInfo g_floorInfo[kDungeonCount][kFloorRows] = {
 #if KESTREL_GAME == 1
     {  // dungeon 3: the first game has floor 0 only
         {0, 100, 100, 8, 0},  // 0
-        {},  // 1
-        {},  // 2
-        {},  // 3
-        {},  // 4
-        {},  // 5
-        {},  // 6
-        {},  // 7
-        {},  // 8
-        {},  // 9
-        {},  // 10
-        {},  // 11
-        {},  // 12
-        {},  // 13
-        {},  // 14
-        {},  // 15
-        {},  // 16
-        {},  // 17
-        {},  // 18
-        {},  // 19
-        {},  // 20
-        {},  // 21
-        {},  // 22
-        {},  // 23
+        // floors 1..23: none
     },
 #else
     {  // dungeon 3

@@ -15,7 +15,15 @@
 
 namespace {
 
-using Game1Battle = BattleTest;
+class Game1Battle : public BattleTest {
+ protected:
+  // The first seed from 1 on whose first n raw values pass the test.
+  template <typename Test>
+  static u32 SeedWhose(int n, Test test) {
+    for (u32 seed = 1;; ++seed)
+      if (test(RawValues(seed, n))) return seed;
+  }
+};
 
 // A monster of the template id in unit slot 50, off the map.
 UnitRecord& Monster(int id) {
@@ -27,24 +35,6 @@ UnitRecord& Monster(int id) {
   u.team = 1;
   u.hp = 150;
   return u;
-}
-
-// The first n raw values (0..32767) of the shared generator after Reseed(seed, 0).
-std::vector<int> FirstValues(u32 seed, int n) {
-  std::vector<int> values;
-  u32 state = seed;
-  for (int i = 0; i < n; ++i) {
-    state = state * 214013u + 2531011u;
-    values.push_back(static_cast<int>((state >> 16) & 0x7FFF));
-  }
-  return values;
-}
-
-// The first seed from 1 on whose first n values pass the test.
-template <typename Test>
-u32 SeedWhose(int n, Test test) {
-  for (u32 seed = 1;; ++seed)
-    if (test(FirstValues(seed, n))) return seed;
 }
 
 }  // namespace
