@@ -12,41 +12,14 @@
 #include "game/base/scene_loading.h"
 #include "game/state/records.h"
 #include "platform/fake/fake_platform.h"
+#include "tests/base/scene_loader_cases.h"
 #include "tests/engine/archive_builder.h"
 
 namespace {
 
-const char* const kPictures[] = {
-    "title_curs", "mati_falf", "sel_file_fnum", "sel_file_fkana", "logo", "title", "sel_file_curs",
-    "sel_file_mbox", "sel_file_mboxT", "sel_file", "select_curs", "select_falf", "select_fkana",
-    "select_mbox", "select_mboxT", "select", "mati_curs", "mati_fnum", "mati_fkana", "mati_mbox",
-    "mati_mboxT", "mati", "mati_help", "ending_curs", "ending_fnum", "ending_falf", "ending_fkana",
-    "ending", "DG_curs", "DG_fnum", "DG_falf", "DG_fkana", "DG_mbox", "DG_mboxT", "DG", "effect", "DG_text",
-    "story_curs", "story"};
-
-// Frame 0 of each picture is as wide as its place in the list plus 1, so a test can tell which file
-// an object holds.
-int WidthOf(const std::string& name) {
-  for (int i = 0; i < static_cast<int>(std::size(kPictures)); ++i) {
-    if (name == kPictures[i]) return i + 1;
-  }
-  return 0;
-}
-
-std::string Picture(int width) {
-  const std::vector<u8> bytes =
-      BuildK12({TestFrame{width, 1, std::vector<int>(static_cast<std::size_t>(width), 20), 0}});
-  return std::string(bytes.begin(), bytes.end());
-}
-
 // Where the one-frame test pictures keep their palette: after the header, the count and the
 // frame's offset.
 constexpr std::size_t kPaletteOffset = 12;
-
-int Holds(const CK12& image) {
-  K12Frame frame;
-  return image.GetFrame(0, &frame) ? frame.width : 0;
-}
 
 class Game1SceneLoading : public ::testing::Test {
  protected:
@@ -65,7 +38,7 @@ class Game1SceneLoading : public ::testing::Test {
   // data3.qz7 at all.
   void WriteArchives(const std::string& version, const std::string& version2) {
     std::vector<TestEntry> entries = {{"Data\\ver.txt", version, 0}};
-    for (const char* name : kPictures) {
+    for (const char* name : kScenePictures) {
       std::string bytes = Picture(WidthOf(name));
       if (std::string(name) == "DG_curs") {
         for (int c = 0; c < 256; ++c) bytes[kPaletteOffset + 3 * c + 2] = 100;
@@ -118,51 +91,12 @@ TEST_F(Game1SceneLoading, VersionsOfDataAndData2AndTheFontsFromData) {
 }
 
 TEST_F(Game1SceneLoading, EachLoaderReadsItsPicturesFromData) {
-  struct Case {
-    const char* loader;
-    int (*load)();
-    std::vector<std::pair<CK12*, const char*>> loads;
-  };
-  const Case cases[] = {
-      {"logo", LoadLogoImages, {{&g_cursImage, "logo"}}},
-      {"title", LoadTitleImages, {{&g_cursImage, "title_curs"}, {&g_sceneImage, "title"}}},
-      {"file select",
-       LoadFileSelectImages,
-       {{&g_cursImage, "sel_file_curs"}, {&g_fkanaFont, "sel_file_fkana"}, {&g_mboxImage, "sel_file_mbox"},
-        {&g_mboxTImage, "sel_file_mboxT"}, {&g_sceneImage, "sel_file"}}},
-      {"select",
-       LoadSelectImages,
-       {{&g_cursImage, "select_curs"}, {&g_falfFont, "select_falf"}, {&g_fkanaFont, "select_fkana"},
-        {&g_mboxImage, "select_mbox"}, {&g_mboxTImage, "select_mboxT"}, {&g_sceneImage, "select"}}},
-      {"base",
-       LoadBaseImages,
-       {{&g_cursImage, "mati_curs"}, {&g_fnumFont, "mati_fnum"}, {&g_falfFont, "mati_falf"},
-        {&g_fkanaFont, "mati_fkana"}, {&g_mboxImage, "mati_mbox"}, {&g_mboxTImage, "mati_mboxT"},
-        {&g_sceneImage, "mati"}, {&g_helpImage, "mati_help"}}},
-      {"base cursor", ReloadBaseCursor, {{&g_cursImage, "mati_curs"}}},
-      {"story", LoadStoryResources, {{&g_cursImage, "story_curs"}, {&g_sceneImage, "story"}}},
-      {"ending",
-       LoadEndingImages,
-       {{&g_cursImage, "ending_curs"}, {&g_fnumFont, "ending_fnum"}, {&g_falfFont, "ending_falf"},
-        {&g_fkanaFont, "ending_fkana"}, {&g_sceneImage, "ending"}}},
-      {"dungeon",
-       [] { return LoadDungeonImages(1); },
-       {{&g_cursImage, "DG_curs"}, {&g_fnumFont, "DG_fnum"}, {&g_falfFont, "DG_falf"}, {&g_fkanaFont, "DG_fkana"},
-        {&g_mboxImage, "DG_mbox"}, {&g_mboxTImage, "DG_mboxT"}, {&g_sceneImage, "DG"}, {&g_effectImage, "effect"},
-        {&g_helpImage, "DG_text"}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.loader);
-    ASSERT_EQ(c.load(), 0);
-    EXPECT_FALSE(g_archive.IsOpen());
-    for (const auto& [image, name] : c.loads) EXPECT_EQ(Holds(*image), WidthOf(name)) << name;
-  }
-  // The story frees the other scene pictures as every scene loader does.
-  ASSERT_EQ(LoadBaseImages(), 0);
-  ASSERT_EQ(LoadStoryResources(), 0);
-  EXPECT_TRUE(g_helpImage.Empty());
-  EXPECT_TRUE(g_mboxImage.Empty());
-  EXPECT_EQ(Holds(g_falfFont), WidthOf("mati_falf"));
+  std::vector<LoaderCase> cases = SharedLoaderCases();
+  cases.push_back({"story", LoadStoryResources, {{&g_cursImage, "story_curs"}, {&g_sceneImage, "story"}}});
+  for (const LoaderCase& c : cases) ExpectLoaderFillsItsObjects(c);
+  ASSERT_EQ(ReloadBaseCursor(), 0);
+  EXPECT_EQ(Holds(g_cursImage), WidthOf("mati_curs"));
+  EXPECT_FALSE(g_archive.IsOpen());
 }
 
 TEST_F(Game1SceneLoading, TheDungeonTintsByItsAreaModFour) {
