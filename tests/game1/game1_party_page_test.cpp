@@ -23,7 +23,7 @@ class Game1PartyPage : public StateTest {
     StateTest::SetUp();
     savedFolder_ = g_programFolder;
     g_programFolder = In("");
-    // Game II's logo beside it under the name game I uses, to show which archive is read.
+    // A data3.qz7 with other bytes beside it: the logo must come from data.qz7.
     WriteBytes(folder.path() / "data.qz7", ArchiveBytes(BuildTestArchive({{"Data\\k_logo.gif", kLogoBytes, 0}})));
     WriteBytes(folder.path() / "data3.qz7",
                ArchiveBytes(BuildTestArchive({{"Data3\\k_logo.gif", "wrong", 0}, {"Data3\\k2_logo.gif", "wrong", 0}})));
