@@ -12,6 +12,7 @@ struct EditionSettings {
   // Titles of the dialogs (UTF-8); the system dialog takes the window title.
   const char* optionDialogTitle;      // replaced by "caption Ver version" when it opens
   const char* messageDialogTitle;
+  const char* messageDialogOpenTitle;  // set when the message dialog opens, or nullptr to keep it
   const char* dataSelectDialogTitle;
 };
 

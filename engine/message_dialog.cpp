@@ -37,6 +37,7 @@ void ShowMessageDialog(const std::string& text) {
   const auto procedure = [&](plat::DialogHandle dialog, const plat::DialogEvent& event) {
     if (event.type == plat::DialogEventType::Init) {
       plat::SetDialogItemText(dialog, kText, text);
+      if (g_edition.messageDialogOpenTitle) plat::SetDialogTitle(dialog, Cp932(g_edition.messageDialogOpenTitle));
     } else if (event.type == plat::DialogEventType::Close ||
                (event.type == plat::DialogEventType::Command && event.control == plat::kIdOk)) {
       plat::EndDialog(dialog, plat::kIdOk);

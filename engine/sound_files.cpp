@@ -38,10 +38,16 @@ int LoadSound(int slot, const char* name, const char* archiveName) {
 }
 
 int LoadSoundEffect(int slot, int effect) {
+  // Without an open archive the .wav name is looked for in the fallback archive, which is opened
+  // for the call: a closed archive holds no entry, and every effect would be asked as .ogg.
+  const bool openedHere = !g_archive.IsOpen();
+  if (openedHere && OpenArchive(g_edition.effectArchive, true) == -1) return -1;
   char name[32];
   EffectName(name, sizeof name, effect, "wav");
   if (g_archive.FindEntry(name) < 0) EffectName(name, sizeof name, effect, "ogg");
-  return LoadSound(slot, name, g_edition.effectArchive);
+  const int result = LoadSound(slot, name, g_edition.effectArchive);
+  if (openedHere) CloseArchive();
+  return result;
 }
 
 int LoadAllSe() {

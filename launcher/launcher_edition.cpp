@@ -10,5 +10,6 @@ const EditionSettings g_edition = {
     "",
     "",
     "",
+    nullptr,
     "",
 };

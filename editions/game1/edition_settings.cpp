@@ -9,6 +9,7 @@ const EditionSettings g_edition = {
     "GMDATA というフォルダの中に、この実行ファイルを移動（コピー）してから、実行してください。",
     "data.qz7",
     "KESTREL MOOR -OPTION-",
+    "",  // the message dialog's resource has no title: it takes the caption when it opens
     "Kestrelmoor Lumenhold",
     "KESTREL MOOR  - DATA SELECT -",
 };

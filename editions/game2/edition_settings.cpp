@@ -11,6 +11,7 @@ const EditionSettings g_edition = {
     "data3.qz7",
     "KESTREL MOORⅡ -OPTION-",
     "KESTREL MOORⅡ",
+    nullptr,
     "KESTREL MOORⅡ  - DATA SELECT -",
 };
 #else
@@ -24,6 +25,7 @@ const EditionSettings g_edition = {
     "data3.qz7",
     "KESTREL MOORⅡ -OPTION-",
     "KESTREL MOORⅡ",
+    nullptr,
     "KESTREL MOORⅡ  - DATA SELECT -",
 };
 #endif

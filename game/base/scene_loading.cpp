@@ -180,6 +180,12 @@ int LoadDungeonImages(int tileset) {
   return 0;
 }
 
+#if KESTREL_GAME == 1
+int LoadStoryResources() {
+  return LoadSceneWithPalette({{"story_curs", &g_cursImage}, {"story", &g_sceneImage}});
+}
+#endif
+
 int ReloadBaseCursor() {
   if (LoadK12FromArchive(PicturePath("mati_curs").c_str(), g_cursImage, kSceneArchive) == -1) return -1;
   ApplyScenePalette(0);

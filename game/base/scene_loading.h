@@ -17,9 +17,13 @@ int LoadFileSelectImages();
 int LoadSelectImages();
 int LoadBaseImages();
 int LoadEndingImages();
-// Tints the palette of the new cursor picture by the tile set instead of applying it; the caller
-// applies it (with the green ramp).
+// Tints the palette of the new cursor picture by the tile set (game I: by the dungeon's area)
+// instead of applying it; the caller applies it (with the green ramp).
 int LoadDungeonImages(int tileset);
+#if KESTREL_GAME == 1
+// Game I's opening story: its cursor and its scroll pictures.
+int LoadStoryResources();
+#endif
 // The base's cursor again, and its palette (after the system dialog); frees nothing.
 int ReloadBaseCursor();
 

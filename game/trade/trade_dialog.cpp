@@ -164,7 +164,11 @@ plat::DialogTemplate TradeDialogTemplate() {
   using plat::ControlKind;
   plat::DialogTemplate t;
   t.id = kTradeDialogTemplate;
+#if KESTREL_GAME == 1
+  t.title = Cp932("KESTREL MOOR -TRADE-");
+#else
   t.title = Cp932("KESTREL MOORⅡ -TRADE-");
+#endif
   t.width = Px(315);
   t.height = Px(217);
   plat::ControlSpec own{kOwnList, ControlKind::ListBox, "", Px(7), Px(24), Px(130), Px(96)};

@@ -28,7 +28,11 @@ plat::DialogTemplate NetDialogTemplate() {
   using plat::ControlKind;
   plat::DialogTemplate t;
   t.id = kNetDialogTemplate;
+#if KESTREL_GAME == 1
+  t.title = Cp932("KESTREL MOOR");
+#else
   t.title = Cp932("KESTREL MOORⅡ");
+#endif
   t.width = 398;
   t.height = 130;
   t.controls = {

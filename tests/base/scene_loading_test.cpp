@@ -12,35 +12,10 @@
 #include "engine/window_main.h"
 #include "game/state/records.h"
 #include "platform/fake/fake_platform.h"
+#include "tests/base/scene_loader_cases.h"
 #include "tests/engine/archive_builder.h"
 
 namespace {
-
-const char* const kAllPictures[] = {
-    "title_curs", "mati_falf", "sel_file_fnum", "sel_file_fkana", "logo", "title", "sel_file_curs",
-    "sel_file_mbox", "sel_file_mboxT", "sel_file", "select_curs", "select_falf", "select_fkana",
-    "select_mbox", "select_mboxT", "select", "mati_curs", "mati_fnum", "mati_fkana", "mati_mbox",
-    "mati_mboxT", "mati", "mati_help", "ending_curs", "ending_fnum", "ending_falf", "ending_fkana",
-    "ending", "DG_curs", "DG_fnum", "DG_falf", "DG_fkana", "DG_mbox", "DG_mboxT", "DG", "effect", "DG_text"};
-
-// Each picture's frame 0 is as wide as the picture's place in the list plus 1, so that a test can
-// tell which file an object holds.
-int WidthOf(const std::string& name) {
-  for (int i = 0; i < static_cast<int>(std::size(kAllPictures)); ++i) {
-    if (name == kAllPictures[i]) return i + 1;
-  }
-  return 0;
-}
-
-std::string Picture(int width) {
-  const std::vector<u8> bytes = BuildK12({TestFrame{width, 1, std::vector<int>(static_cast<std::size_t>(width), 20), 0}});
-  return std::string(bytes.begin(), bytes.end());
-}
-
-int Holds(const CK12& image) {
-  K12Frame frame;
-  return image.GetFrame(0, &frame) ? frame.width : 0;
-}
 
 class SceneLoadingTest : public ::testing::Test {
  protected:
@@ -58,7 +33,7 @@ class SceneLoadingTest : public ::testing::Test {
   // data3.qz7 with every picture (but one left out) and its version text, data2.qz7 with its own.
   void WriteArchives(const std::string& version3, const std::string& version2, const std::string& leftOut) {
     std::vector<TestEntry> entries = {{"Data3\\ver.txt", version3, 0}};
-    for (const char* name : kAllPictures) {
+    for (const char* name : kScenePictures) {
       if (name != leftOut) entries.push_back({std::string("Data3\\") + name + ".k12", Picture(WidthOf(name)), 1});
     }
     WriteBytes(folder.path() / "data3.qz7", ArchiveBytes(BuildTestArchive(entries)));
@@ -122,58 +97,7 @@ TEST_F(SceneLoadingTest, AMissingFontOrArchiveStopsTheStart) {
 }
 
 TEST_F(SceneLoadingTest, EachLoaderFillsItsObjectsAndLeavesTheOthers) {
-  struct Case {
-    const char* loader;
-    int (*load)();
-    std::vector<std::pair<CK12*, const char*>> loads;
-  };
-  const Case cases[] = {
-      {"logo", LoadLogoImages, {{&g_cursImage, "logo"}}},
-      {"title", LoadTitleImages, {{&g_cursImage, "title_curs"}, {&g_sceneImage, "title"}}},
-      {"file select",
-       LoadFileSelectImages,
-       {{&g_cursImage, "sel_file_curs"}, {&g_fkanaFont, "sel_file_fkana"}, {&g_mboxImage, "sel_file_mbox"},
-        {&g_mboxTImage, "sel_file_mboxT"}, {&g_sceneImage, "sel_file"}}},
-      {"select",
-       LoadSelectImages,
-       {{&g_cursImage, "select_curs"}, {&g_falfFont, "select_falf"}, {&g_fkanaFont, "select_fkana"},
-        {&g_mboxImage, "select_mbox"}, {&g_mboxTImage, "select_mboxT"}, {&g_sceneImage, "select"}}},
-      {"base",
-       LoadBaseImages,
-       {{&g_cursImage, "mati_curs"}, {&g_fnumFont, "mati_fnum"}, {&g_falfFont, "mati_falf"},
-        {&g_fkanaFont, "mati_fkana"}, {&g_mboxImage, "mati_mbox"}, {&g_mboxTImage, "mati_mboxT"},
-        {&g_sceneImage, "mati"}, {&g_helpImage, "mati_help"}}},
-      {"ending",
-       LoadEndingImages,
-       {{&g_cursImage, "ending_curs"}, {&g_fnumFont, "ending_fnum"}, {&g_falfFont, "ending_falf"},
-        {&g_fkanaFont, "ending_fkana"}, {&g_sceneImage, "ending"}}},
-      {"dungeon",
-       [] { return LoadDungeonImages(2); },
-       {{&g_cursImage, "DG_curs"}, {&g_fnumFont, "DG_fnum"}, {&g_falfFont, "DG_falf"}, {&g_fkanaFont, "DG_fkana"},
-        {&g_mboxImage, "DG_mbox"}, {&g_mboxTImage, "DG_mboxT"}, {&g_sceneImage, "DG"}, {&g_effectImage, "effect"},
-        {&g_helpImage, "DG_text"}}},
-  };
-  CK12* const all[] = {&g_sceneImage, &g_cursImage, &g_fnumFont, &g_falfFont, &g_fkanaFont,
-                       &g_mboxImage,  &g_mboxTImage, &g_helpImage, &g_effectImage};
-  const CK12* const perScene[] = {&g_sceneImage, &g_effectImage, &g_helpImage, &g_mboxImage, &g_mboxTImage};
-  for (const Case& c : cases) {
-    // Every object holds something before: the dungeon's pictures.
-    ASSERT_EQ(LoadDungeonImages(0), 0);
-    std::vector<int> before;
-    for (CK12* image : all) before.push_back(Holds(*image));
-    ASSERT_EQ(c.load(), 0) << c.loader;
-    EXPECT_FALSE(g_archive.IsOpen()) << c.loader;
-    for (std::size_t i = 0; i < std::size(all); ++i) {
-      int expected = before[i];
-      for (const CK12* p : perScene) {
-        if (p == all[i]) expected = 0;  // freed by the loader
-      }
-      for (const auto& [image, name] : c.loads) {
-        if (image == all[i]) expected = WidthOf(name);
-      }
-      EXPECT_EQ(Holds(*all[i]), expected) << c.loader << ", object " << i;
-    }
-  }
+  for (const LoaderCase& c : SharedLoaderCases()) ExpectLoaderFillsItsObjects(c);
 }
 
 TEST_F(SceneLoadingTest, AMissingPictureFailsTheLoaderAndClosesTheArchive) {
