@@ -35,7 +35,7 @@ constexpr int kTownX = 548, kTownY = 300;  // the town's gate, where the roads s
 
 KitFrame RegionMap() {
   KitFrame f(640, 372);
-  for (int y = 84; y < 370; ++y) KitFillRect(f, 97, y, 530, 1, RampColour(kRampOlive, 7 - (y - 84) * 4 / 286));
+  for (int y = 82; y < 370; ++y) KitFillRect(f, 97, y, 530, 1, RampColour(kRampOlive, 7 - (y - 82) * 4 / 288));
   // Woods and hills.
   for (int k = 0; k < 60; ++k) {
     const double x = 110 + KitNoise(k, 1, 3) * 500 / 256.0, y = 100 + KitNoise(k, 2, 3) * 260 / 256.0;
@@ -44,7 +44,7 @@ KitFrame RegionMap() {
   // The coast along the top and a river down to it.
   for (int x = 97; x < 627; ++x) {
     const int shore = 104 + static_cast<int>(8 * std::sin(x / 37.0));
-    KitFillRect(f, x, 84, 1, shore - 84, RampColour(kRampBlue, 7));
+    KitFillRect(f, x, 82, 1, shore - 82, RampColour(kRampBlue, 7));
     const int river = 330 - (x - 97) * 2 / 5 + static_cast<int>(10 * std::sin(x / 29.0));
     if (x > 300 && x < 430) KitFillRect(f, x, river, 1, 6, RampColour(kRampBlue, 9));
   }
