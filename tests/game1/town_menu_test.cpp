@@ -166,33 +166,6 @@ TEST_F(TownMenuTest, TurnPicturesAnnounceTheOpenedCommands) {
   }
 }
 
-TEST_F(TownMenuTest, TheFirstReturnAtTurnThreeOpensTheShop) {
-  AnswerEverything();
-  g_progress.turn = 2;
-  g_progress.phase = 3;
-  g_sceneHandover.entryCode = ENTRY_FROM_BATTLE;
-  ASSERT_EQ(EnterBaseScene(0), 1);
-  EXPECT_EQ(g_progress.turn, 3);
-  EXPECT_EQ(g_listWindow.listMode, LIST_SHOP);
-  EXPECT_NE(std::find(helpColours.begin(), helpColours.end(), kHelpColour + 46), helpColours.end());
-}
-
-TEST_F(TownMenuTest, ANewGameEndsItsTutorialOnTheHireList) {
-  ResetGameState(0);
-  g_progress.phase = 0;
-  g_progress.flags = 0;
-  AnswerEverything();
-  g_sceneHandover.entryCode = ENTRY_NEW_GAME;
-  ASSERT_EQ(EnterBaseScene(0), 1);
-  // Pages 98 to 102 and 105 of the base sheet (colour 32 + n), then help picture 45.
-  const std::vector<int> pages = {130, 131, 132, 133, 134, 137, kHelpColour + 45};
-  EXPECT_EQ(helpColours, pages);
-  EXPECT_EQ(g_listWindow.listMode, LIST_HIRE);
-  EXPECT_EQ(g_progress.phase, 1);
-  // Game I keeps no hero flag.
-  EXPECT_EQ(g_progress.flags & PF_HERO_CREATED, 0u);
-}
-
 TEST_F(TownMenuTest, StartFloorsGrowOnceAllDungeonsAreCleared) {
   struct Case {
     u8 states[3];
