@@ -1,5 +1,6 @@
 #include "tools/datakit/story_pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tools/datakit/kit_draw.h"
@@ -15,14 +16,26 @@ constexpr int kRollTop = 4;  // the rows the roll shows through
 constexpr int kRollBottom = 476;
 constexpr int kHorizon = 318;
 
+// A vertical gradient from ramp position `top` to `bottom` over rows y0..y1 - 1, dithered with a
+// 4 x 4 ordered pattern so that the few steps of the ramp blend.
+void DitheredGradient(KitFrame& f, int y0, int y1, int ramp, int top, int bottom) {
+  static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  for (int y = y0; y < y1; ++y) {
+    const int scaled = top * 16 + (bottom - top) * 16 * (y - y0) / std::max(y1 - y0 - 1, 1);
+    for (int x = 0; x < f.width; ++x) {
+      const int base = scaled >> 4;
+      const int step = (scaled & 15) > kBayer[y & 3][x & 3] ? 1 : 0;
+      f.At(x, y) = RampColour(ramp, base + step);
+    }
+  }
+}
+
 // Frame 0: the night sea under a sky full of stars, the stars mirrored in the water, a far coast
 // with the ruins' towers.
 KitFrame NightSea() {
   KitFrame f(640, 480);
-  for (int y = 0; y < kHorizon; ++y) KitFillRect(f, 0, y, 640, 1, RampColour(kRampBlue, 1 + y * 5 / kHorizon));
-  for (int y = kHorizon; y < 480; ++y) {
-    KitFillRect(f, 0, y, 640, 1, RampColour(kRampBlue, 4 - (y - kHorizon) * 3 / (480 - kHorizon)));
-  }
+  DitheredGradient(f, 0, kHorizon, kRampBlue, 1, 6);
+  DitheredGradient(f, kHorizon, 480, kRampBlue, 4, 1);
   // A band of faint stars across the sky: the star sea.
   for (int k = 0; k < 420; ++k) {
     const int x = KitNoise(k, 1, 7) * 640 / 256 + KitNoise(k, 2, 7) % 3;
