@@ -38,7 +38,12 @@ void DrawHeaderBar(const SurfaceDesc& dst, const SurfaceDesc& clip, i32 overlay)
   DrawNumber(clip, 490, 25, g_progress.gold, 0, 0, 0);
   DrawKanaText(clip, 138, 24, g_units[1].name, 0, 0);
   if (g_progress.phase == 3 && (overlay == 0 || overlay == 1)) {
+#if KESTREL_GAME == 1
+    // The map of the three dungeons, or its small form beside an open list.
+    const i32 frames[2][5] = {{2, 106, 107, 108, 109}, {3, 111, 112, 113, 114}};
+#else
     const i32 frames[2][3] = {{2, 106, 110}, {3, 111, 115}};
+#endif
     for (i32 frame : frames[overlay]) g_sceneImage.DrawClipped(dst, clip, 0, 0, frame);
   } else if (overlay > 0) {
     g_sceneImage.DrawClipped(dst, clip, 0, 0, overlay);

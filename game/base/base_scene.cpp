@@ -20,6 +20,9 @@
 #include "game/base/scene_loading.h"
 #include "game/base/scene_services.h"
 #include "game/base/scene_tasks.h"
+#if KESTREL_GAME == 1
+#include "game/base/town_game1.h"
+#endif
 #include "game/state/company_counts.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
@@ -77,21 +80,33 @@ int PrepareBase(u8 code) {
   if (g_sortedList.count() < kSortedListEntries && g_sortedList.Alloc(kSortedListEntries) == -1) return -1;
   if (LoadBaseImages() == -1) return -1;
 
+#if KESTREL_GAME == 1
+  const int track = code == ENTRY_NEW_GAME || code == ENTRY_FROM_BATTLE ? 12 : 4;
+#else
   const int track = code == ENTRY_NEW_GAME ? 1 : code == ENTRY_FROM_BATTLE ? 12 : 4;
+#endif
   if (PlayBgm(track, 1, 0) == -1 || WaitMs(400) == -1) return -1;
   PlaySe(11, 0);
   g_buttons.Clear();
   RecomputeStatsAndForces();
 
   if (code == ENTRY_NEW_GAME) {
+#if KESTREL_GAME == 1
+    // Game I knows no hero flag: a new game always makes its hero.
+    CreateHero(EnteredName(), g_sceneHandover.heroChoice);
+#else
     if ((g_progress.flags & PF_HERO_CREATED) == 0) CreateHero(EnteredName(), g_sceneHandover.heroChoice);
     g_progress.flags |= PF_HERO_CREATED;
+#endif
     if (RefreshShopStock() == -1) return -1;
   } else if (code == ENTRY_FROM_BATTLE) {
     if (RefreshShopStock() == -1) return -1;
   }
 
   g_progress.totalForce = SumPlayerForce();
+#if KESTREL_GAME == 1
+  if (AreAllDungeonsCleared()) g_progress.flags |= PF_ALL_DUNGEONS_CLEARED;
+#endif
   DrawHeaderBar(g_backBuffer, g_backBuffer, -1);
   return MeltInScene(code == ENTRY_RENAMED ? -5 : 0, -1);
 }
@@ -109,7 +124,10 @@ int ReturnFromBattle() {
   if (ShowBattleResults(g_sceneHandover.outcome) == -1) return -1;
   if (g_progress.turn < 9999) ++g_progress.turn;
   if (BeginFirstPhase() == -1) return -1;
-  const u16 command = CountHiredMercenaries() < 11 ? kHireCommand : kRosterCommand;
+  u16 command = CountHiredMercenaries() < 11 ? kHireCommand : kRosterCommand;
+#if KESTREL_GAME == 1
+  if (ShowTurnEventPicture(g_progress.turn, &command) == -1) return -1;
+#endif
   const int warned = CheckArmouryOverflow(3);
   if (warned == -1) return -1;
   if (warned == 0 && HandleMenuCommand(command, 1, 0) == -1) return -1;
@@ -117,7 +135,7 @@ int ReturnFromBattle() {
   return 0;
 }
 
-#if !TOOLS_EDITION
+#if !TOOLS_EDITION && KESTREL_GAME != 1
 // The first arrival of a company that never met the base (a save written by game I has no hero
 // created) starts as a new game without making a hero; a cave boss fight left unfinished is
 // forgotten, and a cleared game keeps the cave cleared.
@@ -137,7 +155,8 @@ void ApplyRegularEntryRules() {
 }  // namespace
 
 i32 EnterBaseScene(i32) {
-#if !TOOLS_EDITION
+  // Game I's saves never carry the hero flag: its own base has no first-arrival rule.
+#if !TOOLS_EDITION && KESTREL_GAME != 1
   ApplyRegularEntryRules();
 #endif
   const u8 code = g_sceneHandover.entryCode;
@@ -149,6 +168,10 @@ i32 EnterBaseScene(i32) {
 
   if (code == ENTRY_NEW_GAME) {
     if (ShowTutorial(0) == -1 || BeginFirstPhase() == -1) return -1;
+#if KESTREL_GAME == 1
+    // A new game opens on the hire list, its menu entry blinking under the first help.
+    if (ShowTutorial(1) == -1 || ShowTutorial(2) == -1 || HandleMenuCommand(kHireCommand, 1, 0) == -1) return -1;
+#endif
   } else if (code == ENTRY_FROM_BATTLE) {
     if (ReturnFromBattle() == -1) return -1;
   }

@@ -18,6 +18,9 @@
 #include "game/base/scene_tasks.h"
 #include "game/base/text_widgets.h"
 #include "game/base/title_card.h"
+#if KESTREL_GAME == 1
+#include "game/base/town_game1.h"
+#endif
 #include "game/dungeon/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/floor_tables.h"
@@ -70,7 +73,17 @@ int LeaveForBattle(int cardDungeon, int cardFloor, TaskFn entry, bool clearStatu
 i32 CountStartFloors(i32 dungeon) {
   if (dungeon == kCaveDungeon) return 1;
   if (dungeon < 0 || dungeon >= kAreaCount) return 0;
+#if KESTREL_GAME == 1
+  // A cleared dungeon offers its floors down to the boss's; once all three are cleared, the floors
+  // reached beyond it up to a limit.
+  constexpr i32 kClearedLimits[kAreaCount] = {17, 16, 18};
+  const i32 reached = g_areaProgress[dungeon].deepestOpened + 1;
+  if (g_progress.areaState[dungeon] != 2) return reached;
+  if (!AreAllDungeonsCleared()) return g_lastFloor[dungeon] + 1;
+  return reached < kClearedLimits[dungeon] ? reached : kClearedLimits[dungeon];
+#else
   return g_areaProgress[dungeon].deepestOpened + 1;
+#endif
 }
 
 i32 CountRankingRows() { return kRankingPlaces; }

@@ -207,9 +207,19 @@ bool FirstTurnOfPhaseOne() { return g_progress.phase == 1 && g_progress.turn == 
 
 i32 HitTestMapPlace(int drawFrame) {
   if (g_progress.phase != 3 || g_listWindow.listMode != LIST_NONE) return 0;
+#if KESTREL_GAME == 1
+  for (i32 place = 1; place <= 3; ++place) {
+    const Rect& r = kDungeonPlaces[place - 1];
+    if (!MouseIn(r)) continue;
+    if (drawFrame) DrawSelectionFrame(g_screen, r);
+    return place;
+  }
+  return 0;
+#else
   if (!MouseIn(kCavePlace)) return 0;
   if (drawFrame) DrawSelectionFrame(g_screen, kCavePlace);
   return 4;
+#endif
 }
 
 void DrawHelpBar(const SurfaceDesc& s, i32 state) {
@@ -285,8 +295,9 @@ void DrawHelpBar(const SurfaceDesc& s, i32 state) {
   } else if (ListRowHelp(s, h)) {
     return;
   }
-  if (HitTestMapPlace(1) == 4) {
-    Picture(s, kHelpCavePlace);
+  // The help of a map place follows the place's number: game II's cave (4) is picture 21.
+  if (const i32 place = HitTestMapPlace(1); place != 0) {
+    Picture(s, place + kHelpCavePlace - 4);
   } else if (g_progress.phase == 3) {
     Picture(s, kHelpPhaseThree);
   }

@@ -20,8 +20,10 @@ namespace {
 constexpr int kClickMarkerFrame = 45;  // of the scene picture
 constexpr i8 kMarkerBob[7] = {0, 1, 2, 3, 4, 5, 2};
 constexpr int kSePage = 16;
+#if KESTREL_GAME != 1
 constexpr int kFirstTutorialPage = 98;  // of the scene picture, four pages
 constexpr int kTutorialPages = 4;
+#endif
 constexpr u16 kCloseKeys = kInRight | kInShift | kInSpace | kInEnter | kInEsc;
 
 // Waits for the next frame tick; 0, or -1 when the program is closing.
@@ -102,6 +104,7 @@ i32 BlinkRowOne(i32 frame) {
   return 0;
 }
 
+#if KESTREL_GAME != 1
 int ShowTutorial(i32 set) {
   ResetInput();
   if (set == 0) {
@@ -117,3 +120,4 @@ int ShowTutorial(i32 set) {
   ResetInput();
   return 0;
 }
+#endif

@@ -20,6 +20,10 @@ constexpr int kHelpFirstTurn = 45;
 // Fixed places of the base screen.
 constexpr Rect kAdvisorBox{10, 330, 84, 140};
 constexpr Rect kCavePlace{516, 120, 72, 38};
+#if KESTREL_GAME == 1
+// The map places of dungeons 0, 1 and 2 in phase 3.
+constexpr Rect kDungeonPlaces[3] = {{353, 189, 72, 38}, {443, 153, 72, 38}, {182, 261, 72, 38}};
+#endif
 
 void DrawHelpPicture(const CK12& image, const SurfaceDesc& surface, i32 picture, int hidden);
 // Blocking help page that waits for a click; text (code page 932 katakana, or nullptr) is written
@@ -33,7 +37,8 @@ int ShowTutorial(i32 set);
 void DrawRowBlink(i32 frame, i32 entry);
 // A help-page callback that blinks menu entry 1; answers 0.
 i32 BlinkRowOne(i32 frame);
-// 4 when the pointer is on the cave's map place (in phase 3), else 0.
+// The map place under the pointer in phase 3 with no list open: game I's dungeons 1..3, game II's
+// cave 4; else 0. With drawFrame the place is framed.
 i32 HitTestMapPlace(int drawFrame);
 void DrawHelpBar(const SurfaceDesc& surface, i32 state);
 

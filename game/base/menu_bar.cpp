@@ -15,6 +15,9 @@
 #include "game/base/help_widgets.h"
 #include "game/base/list_modes.h"
 #include "game/base/menu_table.h"
+#if KESTREL_GAME == 1
+#include "game/base/town_game1.h"
+#endif
 #include "game/state/records.h"
 #include "platform/clock.h"
 
@@ -103,6 +106,9 @@ void DrawMenuBar(const SurfaceDesc& surface, int sliding) {
   u32 phase = (g_framesRun / 3) & 7;
   if (phase > 4) phase = 8 - phase;
   w.blinkPhase = static_cast<u8>(phase);
+#if KESTREL_GAME == 1
+  if (!sliding) DrawLockMarks(surface, 1);
+#endif
   for (i32 p = 0; p < kMenuEntries && row[p] != kMenuEnd; ++p) {
     const ButtonNode* b = g_buttons.Find(static_cast<u16>(row[p] + kFirstCommand));
     if (!b) continue;
@@ -120,6 +126,9 @@ void DrawMenuBar(const SurfaceDesc& surface, int sliding) {
     }
     g_sceneImage.DrawClipped(surface, surface, x, y, b->id);
   }
+#if KESTREL_GAME == 1
+  if (!sliding) DrawLockMarks(surface, 0);
+#endif
 }
 
 void DrawMenuButtons() {

@@ -17,6 +17,9 @@
 #include "game/base/list_window.h"
 #include "game/base/map_abilities.h"
 #include "game/base/menu_bar.h"
+#if KESTREL_GAME == 1
+#include "game/base/town_game1.h"
+#endif
 #include "game/state/armoury.h"
 #include "game/state/company_counts.h"
 #include "game/state/records.h"
@@ -153,6 +156,9 @@ int HandleMenuCommand(u16 buttonId, int silent, i32 page) {
     RemoveFormationButtons();
     DrawHeaderBar(g_backBuffer, g_backBuffer, id == kEndPhaseCommand ? 0 : 1);
 
+#if KESTREL_GAME == 1
+    if (IsListModeLocked(w.listMode, g_progress.phase, g_progress.turn)) return RefuseLockedCommand();
+#endif
     i32 n = 0;
     switch (w.listMode) {
       case LIST_ROSTER:

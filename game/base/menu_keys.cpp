@@ -15,6 +15,7 @@ constexpr u16 kPadLeft = 1u << 4;
 constexpr u16 kPadRight = 1u << 6;
 constexpr u16 kPadUp = 1u << 8;
 constexpr u8 kEndOfPhaseEntry = LIST_END_OF_PHASE - 1;
+constexpr int kNoEndOfPhasePosition = 3;
 
 // The frame tick before which a held function key does not choose a row again.
 u32 g_functionKeyDeadline = 0;
@@ -67,10 +68,11 @@ u16 TranslateMenuKey() {
     int p = CurrentPosition(row);
     if (up) {
       --p;
-      // Above the first command: end of phase, or the last command of a menu without it.
+      // Above the first command: end of phase; in a menu without it position 3, or the last
+      // command when the menu is shorter.
       if (p < 0) {
         p = FindMenuEntry(row, kEndOfPhaseEntry);
-        if (p < 0) p = LastPosition(row);
+        if (p < 0) p = row[kNoEndOfPhasePosition] != kMenuEnd ? kNoEndOfPhasePosition : LastPosition(row);
       }
     } else {
       p = (p + 1 < kMenuEntries && row[p + 1] != kMenuEnd) ? p + 1 : 0;

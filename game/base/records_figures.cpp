@@ -88,7 +88,12 @@ int GetExploredPercent(int dungeon, i32* a, i32* b) {
   if (a) *a = static_cast<i32>(whole);
   if (b) *b = static_cast<i32>(part);
   const i64 p = Percent(part, whole);
+#if KESTREL_GAME == 1
+  // Game I shows the rate as it is, above 100 too (kept only inside the range of the answer).
+  return static_cast<int>(p < 0 ? 0 : p > 2147483647 ? 2147483647 : p);
+#else
   return static_cast<int>(p < 0 ? 0 : p > 100 ? 100 : p);
+#endif
 }
 
 i32 GetReturnPercent(int dungeon) {

@@ -80,6 +80,24 @@ void DrawRoleCounts(const SurfaceDesc& s, i32 x, i32 y) {
   for (int r = 0; r < kRoleCounters; ++r) Num(s, x + r * kRoleSpacing, y, counts[r]);
 }
 
+#if KESTREL_GAME == 1
+// A dungeon's block: the deepest floor and the return rate; once cleared, the crown and a second
+// line with the boss's floor and the dungeon's boss stamp.
+void DrawDungeonRecordLine(const SurfaceDesc& s, i32 x, i32 y, int dungeon) {
+  constexpr int kBossLineFrame = 239;
+  constexpr int kFirstBossStamp = 240;  // + dungeon
+  i32 after = Latin(s, x + 85, y + 3, "B");
+  Num(s, after + 2, y + 3, GetDeepestFloor(dungeon));
+  const i32 end = Num(s, x + 224, y + 3, GetReturnPercent(dungeon), 2);
+  Latin(s, end, y + 3, "%");
+  if (g_progress.areaState[dungeon] != 2) return;
+  Mark(s, x - 1, y - 20, kMarkFrame);
+  Mark(s, x + 13, y + 18, kBossLineFrame);
+  after = Latin(s, x + 85, y + 24, "B");
+  Num(s, after + 2, y + 24, g_lastFloor[dungeon] + 1);
+  Mark(s, x + 128, y + 18, kFirstBossStamp + dungeon);
+}
+#else
 void DrawDungeonRecordLine(const SurfaceDesc& s, i32 x, i32 y, int dungeon) {
   const i32 after = Latin(s, x + 342, y + 3, "B");
   Num(s, after + 2, y + 3, GetDeepestFloor(dungeon));
@@ -87,6 +105,7 @@ void DrawDungeonRecordLine(const SurfaceDesc& s, i32 x, i32 y, int dungeon) {
   Latin(s, end, y + 3, "%");
   if (g_progress.areaState[dungeon] == 2) Mark(s, x - 1, y, kMarkFrame);
 }
+#endif
 
 void DrawCaveRecordLine(const SurfaceDesc& s, i32 x, i32 y) {
   i32 after = Latin(s, x + 85, y + 3, "B");
@@ -117,9 +136,16 @@ void DrawRecords(const SurfaceDesc& s) {
   DrawMapAbilityIcons(s, 185, 92, 0);
   DrawWeaponMagicCounts(s, 184, 115);
   DrawRoleCounts(s, 246, 142);
+#if KESTREL_GAME == 1
+  // Three dungeon blocks and the ranking in a two-by-two grid; game I has no cave.
+  DrawDungeonRecordLine(s, 100, 200, 0);
+  DrawDungeonRecordLine(s, 363, 200, 1);
+  DrawDungeonRecordLine(s, 100, 263, 2);
+#else
   const i32 dungeonRows[kAreaCount] = {181, 202, 222};
   for (int d = 0; d < kAreaCount; ++d) DrawDungeonRecordLine(s, 100, dungeonRows[d], d);
   DrawCaveRecordLine(s, 100, 263);
+#endif
   DrawRankingLine(s, 363, 263);
   Num(s, 384, 328, g_progress.trades);
   if (g_progress.areaState[0] == 2 && g_progress.areaState[1] == 2 && g_progress.areaState[2] == 2) {

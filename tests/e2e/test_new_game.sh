@@ -66,7 +66,8 @@ quit"
   done
 done
 
-# Game I: a new game goes on through the hero choice to the name entry.
+# Game I: a new game goes on through the opening story (skipped) and the hero choice to the name
+# entry.
 dir="$WORK/kestrel1"
 make_program_dir "$dir"
 run_game kestrel1 "$dir" "dialog 103 press 1
@@ -74,6 +75,8 @@ wait task HandleTitleInput 2000
 press enter
 wait task HandleSaveSlotInput 2000
 press 1
+wait task OpeningScrollInput 2000
+press esc
 wait task HandleHeroChoiceInput 2000
 press left
 wait task HandleNameEntryInput 2000

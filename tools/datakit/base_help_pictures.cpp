@@ -13,12 +13,7 @@ constexpr int kHelpFrames = 110;
 constexpr int kWidth = 600;
 constexpr int kHeight = 104;
 
-struct HelpText {
-  int number;
-  const char* text;  // lines separated by '\n'
-};
-
-const HelpText kHelpTexts[] = {
+const KitHelpText kHelpTexts[] = {
     {0, "記録：会社の戦績、ライバルとの対戦、到達した階を見ます。"},
     {1, "SYSTEM：セーブ、音の設定、通信トレードなどを行います。"},
     {2, "能力：一覧に紋章とFORCE（攻撃:防御:速さ）と命中率を並べます。"},
@@ -110,11 +105,16 @@ KitFrame HelpFrame(int number, const char* text) {
 
 }  // namespace
 
-std::vector<u8> MakeBaseHelpPictures() {
+std::vector<u8> MakeBaseHelpPictures() { return MakeBaseHelpPicturesWith({}); }
+
+std::vector<u8> MakeBaseHelpPicturesWith(std::span<const KitHelpText> replaced) {
   KitPicture picture;
   for (int n = 0; n < kHelpFrames; ++n) {
     const char* text = nullptr;
-    for (const HelpText& h : kHelpTexts) {
+    for (const KitHelpText& h : kHelpTexts) {
+      if (h.number == n) text = h.text;
+    }
+    for (const KitHelpText& h : replaced) {
       if (h.number == n) text = h.text;
     }
     // Numbers no screen shows stay empty.

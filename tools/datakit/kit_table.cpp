@@ -15,6 +15,7 @@
 #include "tools/datakit/scene_pictures.h"
 #include "tools/datakit/sounds.h"
 #include "tools/datakit/story_pictures.h"
+#include "tools/datakit/town_pictures_game1.h"
 #include "tools/datakit/version_texts.h"
 
 const std::vector<KitArchive> kKitArchives = {
@@ -126,27 +127,25 @@ const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     {"data.qz7", "Data\\sel_file_curs.k12", true, MakeCursor<kRampCyan>},
     {"data.qz7", "Data\\sel_file_mbox.k12", true, MakeMbox<kRampCyan>},
     {"data.qz7", "Data\\sel_file_mboxT.k12", true, MakeMboxT<kBankFileSelect>},
-    {"data.qz7", "Data\\sel_file.k12", true, MakeSaveSlotSheet},
+    {"data.qz7", "Data\\sel_file.k12", true, MakePlaceholder<kSheetFileSelect>},
     {"data.qz7", "Data\\select_curs.k12", true, MakeCursor<kRampGreen>},
     {"data.qz7", "Data\\select_falf.k12", true, MakeLatinFont},
     {"data.qz7", "Data\\select_fkana.k12", true, MakeKanaFont},
     {"data.qz7", "Data\\select_mbox.k12", true, MakeMbox<kRampGreen>},
     {"data.qz7", "Data\\select_mboxT.k12", true, MakeMboxT<kBankSelect>},
-    {"data.qz7", "Data\\select.k12", true, MakeSelectSheet},
+    {"data.qz7", "Data\\select.k12", true, MakePlaceholder<kSheetSelect>},
     {"data.qz7", "Data\\mati_curs.k12", true, MakeCursor<kRampOrange>},
     {"data.qz7", "Data\\mati_fnum.k12", true, MakeDigitsFont},
     {"data.qz7", "Data\\mati_fkana.k12", true, MakeKanaFont},
     {"data.qz7", "Data\\mati_mbox.k12", true, MakeMbox<kRampBrown>},
     {"data.qz7", "Data\\mati_mboxT.k12", true, MakeBaseMessagePictures},
-    {"data.qz7", "Data\\mati.k12", true, MakeBasePicture},
-    {"data.qz7", "Data\\mati_help.k12", true, MakeBaseHelpPictures},
+    {"data.qz7", "Data\\mati.k12", true, MakeBasePictureGameOne},
+    {"data.qz7", "Data\\mati_help.k12", true, MakeBaseHelpPicturesGameOne},
     {"data.qz7", "Data\\ending_curs.k12", true, MakeCursor<kRampViolet>},
     {"data.qz7", "Data\\ending_fnum.k12", true, MakeDigitsFont},
     {"data.qz7", "Data\\ending_falf.k12", true, MakeLatinFont},
     {"data.qz7", "Data\\ending_fkana.k12", true, MakeKanaFont},
-    {"data.qz7", "Data\\ending.k12", true, MakeEndingPictures},
-    {"data.qz7", "Data\\story_curs.k12", true, MakeCursor<kRampBlue>},
-    {"data.qz7", "Data\\story.k12", true, MakeStoryPictures},
+    {"data.qz7", "Data\\ending.k12", true, MakePlaceholder<kSheetEnding>},
     {"data.qz7", "Data\\DG_curs.k12", true, MakeCursor<kRampRed>},
     {"data.qz7", "Data\\DG_fnum.k12", true, MakeDigitsFont},
     {"data.qz7", "Data\\DG_falf.k12", true, MakeLatinFont},
@@ -155,6 +154,9 @@ const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     {"data.qz7", "Data\\DG.k12", true, MakeDungeonSheet},
     {"data.qz7", "Data\\effect.k12", true, MakeEffectSheet},
     {"data.qz7", "Data\\DG_text.k12", true, MakeDungeonHelpIcons},
+    // data.qz7: game I's opening story.
+    {"data.qz7", "Data\\story_curs.k12", true, MakeCursor<kRampBlue>},
+    {"data.qz7", "Data\\story.k12", true, MakeStoryPictures},
     // DATA4.QZ7: the 18 music tracks.
     {"DATA4.QZ7", "Data4\\title.ogg", false, MakeMusic<0>},
     {"DATA4.QZ7", "Data4\\story.ogg", false, MakeMusic<1>},
