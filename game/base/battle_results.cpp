@@ -161,8 +161,16 @@ i32 DrawResultRows(const SurfaceDesc& s, int page, int team) {
 i32 AwardGold(const SurfaceDesc& s, i32 kills) {
   const SceneHandover& h = g_sceneHandover;
   i32 amount = 0;
+  i32 bonus = 0;  // the first game's clear bonus, drawn after the amount
   if (!AfterRankingBattle()) {
+#if KESTREL_GAME == 1
+    const int clears = h.dungeon < kAreaCount && h.floor < kFloorRows ? g_areaProgress[h.dungeon].clears[h.floor] : 0;
+    const ExpeditionPay pay = ExpeditionGold(kills, h.dungeon, h.floor, h.outcome == 1, clears);
+    amount = pay.base;
+    bonus = pay.bonus;
+#else
     amount = ExpeditionGold(kills, h.floor);
+#endif
   } else if (h.floor < kRivalCount) {
     const RivalRecord& rival = g_rivals[h.floor];
     if (h.outcome != 1) {
@@ -179,9 +187,10 @@ i32 AwardGold(const SurfaceDesc& s, i32 kills) {
   g_sceneImage.DrawClipped(s, s, 130, 337, kGoldMark);
   i32 x = DrawAsciiText(s, 210, 343, "= ", 0);
   x = DrawNumber(s, x, 343, amount, 0, 0, 0);
+  if (bonus != 0) x = DrawNumber(s, x, 343, bonus, 1, 0, 1);
   DrawAsciiText(s, x + 12, 344, "GOLD", 0);
-  g_progress.gold = std::clamp(g_progress.gold + amount, 0, kMaxGold);
-  return amount;
+  g_progress.gold = std::clamp(g_progress.gold + amount + bonus, 0, kMaxGold);
+  return amount + bonus;
 }
 
 int ShowBattleResults(i32) {

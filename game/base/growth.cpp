@@ -22,8 +22,12 @@ constexpr Growth kSeasonedStoryWarrior{3, 1, 2};
 constexpr u8 kHeroSeasonedLevel = 11;
 constexpr u8 kStoryWarriorSeasonedLevel = 30;
 constexpr u16 kMaxScaledExperience = 9990;
+#if KESTREL_GAME == 1
+constexpr i32 kMaxStat = 500;
+#else
 constexpr i32 kMaxStat = 300;
 constexpr i32 kForceMaxStatSum = 600;
+#endif
 
 // The row added per level, decided on the level byte before this battle's levels.
 Growth GrowthRow(const UnitRecord& unit) {
@@ -49,6 +53,9 @@ i32 ScaleBattleExperience(UnitRecord& unit) {
   i32 e = unit.battleExp;
   if (HasSkill(unit, 4)) e = std::min<i32>(e + e * 3 / 10, kMaxScaledExperience);
   e /= 10;
+#if KESTREL_GAME == 1
+  if (unit.level >= kLevelCap) e = 0;
+#else
   if (unit.level >= 75) {
     e /= 4;
   } else if (unit.level >= 65) {
@@ -56,6 +63,7 @@ i32 ScaleBattleExperience(UnitRecord& unit) {
   } else if (unit.level >= 50) {
     e /= 2;
   }
+#endif
   unit.battleExp = static_cast<u16>(e);
   return e;
 }
@@ -63,7 +71,11 @@ i32 ScaleBattleExperience(UnitRecord& unit) {
 i32 GainLevels(UnitRecord& unit, i32& gainAtk, i32& gainDef, i32& gainSpd) {
   gainAtk = gainDef = gainSpd = 0;
   if (unit.level >= kLevelCap) {
+#if KESTREL_GAME == 1
+    unit.exp = static_cast<u8>(std::min<i32>(unit.exp + unit.battleExp, 99));
+#else
     unit.exp = 99;
+#endif
     unit.battleExp = 0;
     return 0;
   }
@@ -94,17 +106,34 @@ i32 GainLevels(UnitRecord& unit, i32& gainAtk, i32& gainDef, i32& gainSpd) {
 }
 
 void ApplyGrowth(UnitRecord& unit, i32 levels, i32 gainAtk, i32 gainDef, i32 gainSpd) {
+#if KESTREL_GAME != 1
   if (unit.baseAttack + unit.baseDefence + unit.baseSpeed > kForceMaxStatSum) unit.level = kLevelCap;
+#endif
   unit.baseAttack = ClampStat(unit.baseAttack + gainAtk);
   unit.baseDefence = ClampStat(unit.baseDefence + gainDef);
   unit.baseSpeed = ClampStat(unit.baseSpeed + gainSpd);
   if (unit.level < kLevelCap) unit.level = static_cast<u8>(std::min<i32>(unit.level + levels, 255));
 }
 
+#if KESTREL_GAME == 1
+ExpeditionPay ExpeditionGold(i32 kills, int dungeon, int floor, bool cleared, int clears) {
+  const i32 d = dungeon;
+  const i32 f = floor;
+  ExpeditionPay pay{5 * (kills * (d + 1) + 10 * d) + 10 * (d + 1) * (f + 1), 0};
+  if (cleared) pay.bonus = f <= 9 ? 50 * (d + 2) * (f + 1) : 100 * (f + 5 * d);
+  if (d < 3 && clears >= 2) {
+    pay.base /= 2;
+    pay.bonus /= 2;
+  }
+  if (kills == 0) pay.base = 1;
+  return pay;
+}
+#else
 i32 ExpeditionGold(i32 kills, i32 floor) {
   if (kills == 0) return 1;
   return (kills + 10 * floor + 10) * 5;
 }
+#endif
 
 u32 BumpCounter(u32 value) { return value < static_cast<u32>(kCounterMax) ? value + 1 : value; }
 

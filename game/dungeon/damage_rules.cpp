@@ -13,12 +13,14 @@ namespace {
 constexpr int kResistAnim = 25;
 constexpr int kInstantDeathAnim = 73;
 
+#if KESTREL_GAME != 1
 // Caps a damage; true when it lowered it.
 bool Cap(int* damage, int limit) {
   if (*damage <= limit) return false;
   *damage = limit;
   return true;
 }
+#endif
 
 // The monster of the first pair of the floor's spawn row; 0 when none.
 int FloorBossMonster() {
@@ -55,12 +57,17 @@ int ApplyPhysicalDamageModifier(const UnitRecord* unit, int* damage) {
     *damage -= *damage / 4;
     return 1;
   }
+#if KESTREL_GAME == 1
+  // The first game has no caps on what the strongest monsters take.
+  return 0;
+#else
   if (InPlayerTeam(unit)) return 0;
   const int monster = MonsterId(unit);
   if (monster == 43) return Cap(damage, 26) ? 2 : 0;
   if (monster == 47) return Cap(damage, 36) ? 2 : 0;
   if (unit->totalDefence >= 250) return Cap(damage, 60) ? 2 : 0;
   return 0;
+#endif
 }
 
 int IsHeavyUnit(const UnitRecord* unit) {
@@ -73,7 +80,10 @@ int ApplyInstantDeath(UnitRecord* unit) {
   unit->effectFrame = 0;
   const int monster = MonsterId(unit);
   const int boss = FloorBossMonster();
-  bool immune = (monster != 0 && monster == boss) || (monster >= 39 && monster <= 43) || monster >= 46;
+  bool immune = (monster != 0 && monster == boss) || (monster >= 39 && monster <= 43);
+#if KESTREL_GAME != 1
+  immune = immune || monster >= 46;
+#endif
   if (HasSkill(unit, 20)) {
     // Rolled for every unit with the skill, also when it is immune already.
     const int roll = g_random.Mod(100);

@@ -68,8 +68,13 @@ void DrawMemberSlot(const SurfaceDesc& s, int slot, const UnitRecord& u, int uni
 
 }  // namespace
 
+#if KESTREL_GAME == 1
+const char* const g_stateNames[10] = {" Good",   " ",       " Poison", " Freeze", " Blind",
+                                      "ForceUP", "ForceUP", "ForceUP", " Sleep",  "RETURNED"};
+#else
 const char* const g_stateNames[10] = {" Good",   " ",       " Poison", " Freeze", " Blind",
                                       "ForceUP", "ForceUP", "ForceUP", " Sleep",  "ESCAPED"};
+#endif
 
 void DrawPanel(const SurfaceDesc& s, int x, int y, int w, int h, u8 outer, u8 inner, const u8* table) {
   RemapRect(s, x + 2, y + 2, w - 3, h - 3, table);

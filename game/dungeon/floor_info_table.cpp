@@ -82,6 +82,34 @@ const FloorInfo g_floorInfo[kDungeonCount][kFloorRows] = {
         {0, 128, 128, 8, 2},  // 22
         {0, 128, 128, 8, 2},  // 23
     },
+#if KESTREL_GAME == 1
+    {  // dungeon 3: the first game has floor 0 only
+        {0, 100, 100, 8, 0},  // 0
+        {},  // 1
+        {},  // 2
+        {},  // 3
+        {},  // 4
+        {},  // 5
+        {},  // 6
+        {},  // 7
+        {},  // 8
+        {},  // 9
+        {},  // 10
+        {},  // 11
+        {},  // 12
+        {},  // 13
+        {},  // 14
+        {},  // 15
+        {},  // 16
+        {},  // 17
+        {},  // 18
+        {},  // 19
+        {},  // 20
+        {},  // 21
+        {},  // 22
+        {},  // 23
+    },
+#else
     {  // dungeon 3
         {0, 100, 100, 8, 0},  // 0
         {0, 100, 100, 8, 1},  // 1
@@ -108,6 +136,11 @@ const FloorInfo g_floorInfo[kDungeonCount][kFloorRows] = {
         {0, 110, 110, 8, 2},  // 22
         {0, 100, 100, 8, 4},  // 23
     },
+#endif
 };
 
+#if KESTREL_GAME == 1
+const u8 g_lastFloor[kDungeonCount] = {14, 13, 16, 23};
+#else
 const u8 g_lastFloor[kDungeonCount] = {14, 13, 16, 19};
+#endif

@@ -1,5 +1,5 @@
 // The weapon each floor's treasure holds. The cave's rows are zero here: its treasure is rolled each
-// time a floor is entered, which rewrites the row.
+// time a floor is entered, which rewrites the row. The first game has one fixed row there, floor 0.
 #include "game/dungeon/floor_tables.h"
 
 // kind, weapon template, attack bonus, hit bonus, effect, power
@@ -83,7 +83,11 @@ FloorTreasure g_floorTreasures[kDungeonCount][kFloorRows] = {
         {9, 2, 0, 0, 16, 0},  // 23
     },
     {  // dungeon 3
+#if KESTREL_GAME == 1
+        {1, 4, 0, 0, 0, 0},  // 0: the first game's fixed treasure
+#else
         {0, 0, 0, 0, 0, 0},  // 0
+#endif
         {0, 0, 0, 0, 0, 0},  // 1
         {0, 0, 0, 0, 0, 0},  // 2
         {0, 0, 0, 0, 0, 0},  // 3

@@ -86,6 +86,14 @@ bool ResolveWeaponBlow(UnitRecord* attacker, UnitRecord* defender, int* damage, 
         CueSplashSingle();
     }
   }
+#if KESTREL_GAME == 1
+  // Only effect 19 slays, with a fixed bonus.
+  if (effect == 19 && IsHeavyUnit(defender)) {
+    CueSlayerHit();
+    *damage += *damage / 2 + 20;
+    Animate(defender, kCriticalAnim);
+  }
+#else
   const bool slayer = effect == 19 || (effect == 21 && attacker->weapon.kind == 2);
   if (slayer && IsHeavyUnit(defender)) {
     CueSlayerHit();
@@ -93,6 +101,7 @@ bool ResolveWeaponBlow(UnitRecord* attacker, UnitRecord* defender, int* damage, 
     *damage += effect == 21 ? g_random.Range(5, 15) : g_random.Range(10, 24);
     Animate(defender, kCriticalAnim);
   }
+#endif
   if (!critical) {
     switch (effect) {
       case 4:

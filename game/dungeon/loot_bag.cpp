@@ -45,17 +45,26 @@ int AddWeaponToBag(const FloorTreasure& record) {
 int TryMonsterDrop(const UnitRecord* attacker, const UnitRecord* defender) {
   const int drop = defender->weapon.dropTemplate;
   if (defender->unitClass != CLASS_MONSTER || drop == 0 || drop >= kWeaponTemplateCount) return 0;
+#if KESTREL_GAME == 1
+  if (g_progress.lootCount >= 9) return 0;
+  int d = drop == 12 ? 8000 : 1000;
+  if (HasSkill(attacker, kFortuneSkill)) d -= 400;
+  if (std::strncmp(attacker->weapon.name, kRogue, sizeof kRogue - 1) == 0) d -= 100;
+  constexpr int kEffectChance = 94;
+#else
   const int limit = g_dungeonState.floor >= 20 ? 7 : 5;
   if (g_progress.lootCount > limit) return 0;
   int d = HasSkill(attacker, kFortuneSkill) ? 2900 : 3700;
   if (std::strncmp(attacker->weapon.name, kRogue, sizeof kRogue - 1) == 0) d -= 400;
   if (drop == 39 || drop >= 42) d *= 2;
+  constexpr int kEffectChance = 98;
+#endif
   if (g_random.Mod(d) >= 4) return 0;
   FloorTreasure record{};
   record.weaponTemplate = static_cast<u8>(drop);
   record.attackBonus = static_cast<i8>(g_random.Mod(2));
   // The chance of an effect is rolled for every drop; it counts only when the template has none.
-  const bool effectRoll = g_random.Mod(100) < 98;
+  const bool effectRoll = g_random.Mod(100) < kEffectChance;
   if (g_weaponTemplates[drop].effect == 0 && effectRoll) {
     record.effect = static_cast<u8>(PickRandomEffect(g_weaponTemplates[drop].kind));
     record.power = static_cast<i8>(RollEffectPower(record.effect));

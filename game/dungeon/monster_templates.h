@@ -6,7 +6,11 @@
 
 #include "engine/types.h"
 
+#if KESTREL_GAME == 1
+constexpr int kMonsterTemplateCount = 44;  // ids 0..43
+#else
 constexpr int kMonsterTemplateCount = 48;  // ids 0..47
+#endif
 constexpr int kTroopTemplateCount = 13;    // ids 0..12
 
 struct MonsterTemplate {

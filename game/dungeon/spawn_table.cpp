@@ -1,4 +1,6 @@
-// The monster groups of every floor. Of dungeons 0..2 only each floor-0 row is kept.
+// The monster groups of every floor. Of dungeons 0..2 only each floor-0 row is kept (the first game
+// has a table of its own).
+#if KESTREL_GAME != 1
 #include "game/dungeon/floor_tables.h"
 
 // extra groups, group size, then six (monster, level) pairs
@@ -108,3 +110,4 @@ const SpawnEntry g_spawnTable[kDungeonCount][kFloorRows] = {
         {3, 3, {{43, 1}, {47, 0}, {44, 0}, {25, 4}, {45, 0}, {44, 0}}},  // 23
     },
 };
+#endif

@@ -10,7 +10,11 @@
 #include "game/dungeon/unit_traits.h"
 #include "game/state/unit_slots.h"
 
+#if KESTREL_GAME == 1
+const u32 g_chaseTimeLimit[4] = {1800, 1400, 1500, 1500};
+#else
 const u32 g_chaseTimeLimit[4] = {1800, 1400, 1500, 1400};
+#endif
 
 namespace {
 

@@ -22,5 +22,9 @@ int TrainCrest(UnitRecord* unit, int crest) {
 int CanTakeCrest(int unitCrest, int crest) {
   if (unitCrest == 0) return 1;
   if (unitCrest < 0 || unitCrest >= kCrestCount) return 0;
+#if KESTREL_GAME == 1
+  // The first game opens the crest recipes only from turn 15.
+  if (g_progress.turn <= 14) return 0;
+#endif
   return crest == g_crestFusion[unitCrest].required ? 1 : 0;
 }

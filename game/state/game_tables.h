@@ -5,18 +5,31 @@
 #include "engine/types.h"
 
 constexpr int kSkillCount = 28;           // ids 0..27
+#if KESTREL_GAME == 1
+constexpr int kWeaponTemplateCount = 50;  // ids 0..49
+#else
 constexpr int kWeaponTemplateCount = 52;  // ids 0..51
+#endif
 constexpr int kMagicEffectCount = 24;     // ids 0..23
 constexpr int kRecruitTemplateCount = 7;
 constexpr int kStoryTemplateCount = 3;    // story mercenaries 1..3
+#if KESTREL_GAME == 1
+constexpr int kStoryNameCount = 2;        // the story companion of hero 0 and of hero 1
+#else
 constexpr int kStoryNameCount = 4;
+#endif
 constexpr int kReservedNameCount = 6;
 constexpr int kCrestCount = 15;           // crest ids 0..14
 constexpr int kCrestNameCount = 16;       // and one name for an unknown crest
 constexpr int kWeaponKindCount = 11;      // kinds 0..10
 constexpr int kClassNameCount = 4;
+#if KESTREL_GAME == 1
+constexpr int kMaleNameCount = 205;
+constexpr int kFemaleNameCount = 123;
+#else
 constexpr int kMaleNameCount = 223;
 constexpr int kFemaleNameCount = 143;
+#endif
 constexpr int kPoolNameSize = 13;         // at most 12 bytes and a NUL
 
 // The hero templates and the named recruit of g_recruitTemplates.

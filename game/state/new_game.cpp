@@ -14,6 +14,12 @@
 #include "game/state/unit_slots.h"
 #include "game/state/weapons.h"
 
+#if KESTREL_GAME == 1
+constexpr i32 kNewGameGold = 3000;
+#else
+constexpr i32 kNewGameGold = 8000;
+#endif
+
 void ResetGameState(int slot) {
   g_playerTeam = 0;
   g_playTimeAnchor = GetNowMs();
@@ -24,7 +30,7 @@ void ResetGameState(int slot) {
   ResetDungeonProgress();
   ClearRivalStats();
   g_progress.slot = static_cast<u8>(slot);
-  g_progress.gold = 8000;
+  g_progress.gold = kNewGameGold;
   g_progress.turn = 1;
   g_progress.inUse = 1;
   g_progress.rankingPlace = 11;
@@ -32,9 +38,18 @@ void ResetGameState(int slot) {
 
 namespace {
 
-constexpr int kStartingWeapons[] = {14, 16, 40, 26};
-constexpr int kHeroWeaponEffect = 9;    // "Enemy position"
-constexpr int kSecondWeaponEffect = 10;  // "Enemy force"
+constexpr int kHeroWeaponEffect = 9;  // "Enemy position"
+
+// The armoury of a new game: template and the magic effect given on top (0 none), place by place.
+struct StartingWeapon {
+  int weaponTemplate;
+  int effect;
+};
+#if KESTREL_GAME == 1
+constexpr StartingWeapon kStartingWeapons[] = {{2, 8}, {40, 0}, {15, 17}};
+#else
+constexpr StartingWeapon kStartingWeapons[] = {{14, 0}, {16, 10}, {40, 0}, {26, 0}};  // 10 "Enemy force"
+#endif
 
 }  // namespace
 
@@ -63,11 +78,12 @@ void CreateHero(std::string_view name, int hero) {
   unit.exp = 99;
   AddToTeam(g_playerTeam, kHeroUnit);
 
-  for (int i = 0; i < 4; ++i) {
+  int place = 0;
+  for (const StartingWeapon& start : kStartingWeapons) {
     WeaponRecord weapon;
-    CreateWeapon(&weapon, kStartingWeapons[i], 0, 0);
-    if (i == 1) weapon.effect = kSecondWeaponEffect;
-    PutInArmoury(i, weapon);
+    CreateWeapon(&weapon, start.weaponTemplate, 0, 0);
+    if (start.effect != 0) weapon.effect = static_cast<u8>(start.effect);
+    PutInArmoury(place++, weapon);
   }
 }
 

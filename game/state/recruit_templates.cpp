@@ -23,8 +23,10 @@ const RecruitTemplate g_storyTemplates[kStoryTemplateCount] = {
 const char g_storyNames[kStoryNameCount][13] = {
     "\x83\x6F\x83\x58\x83\x65\x83\x42\x83\x89\x83\x93",  // バスティラン
     "\x83\x89\x83\x5A\x83\x63",  // ラセツ
+#if KESTREL_GAME != 1
     "\x83\x8B\x83\x73\x83\x58",  // ルピス
     "\x83\x4E\x83\x44\x81\x5B\x83\x4B\x81\x5B",  // クゥーガー
+#endif
 };
 
 const char g_namedRecruitName[13] = "\x83\x70\x83\x66\x83\x42\x83\x69";  // パディナ

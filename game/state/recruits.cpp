@@ -59,24 +59,45 @@ struct OfferChoice {
   int story;  // story mercenary 0..3, or kNoStory
 };
 
-// One round of the template choice; templateId -1 when the round is refused.
-OfferChoice ChooseTemplate(int place) {
+// The template of one round; *accepted tells whether its rarity roll took it.
+int DrawTemplate(int place, int* accepted) {
   const int turn = g_progress.turn;
   int t;
-  int accepted;
   if (turn <= 1) {
     t = 2 + place % 3;
-    accepted = RollRarity(1);
-  } else if (g_progress.areaState[0] == 2) {
+    *accepted = RollRarity(1);
+    return t;
+  }
+  if (g_progress.areaState[0] == 2) {
     t = g_random.Range(2, 6);
-    if (g_progress.rankingPlace <= 5 && t < 5) t = g_random.Range(2, 6);
-    accepted = RollRarity(g_recruitTemplates[t].weight);
+#if KESTREL_GAME == 1
+    const bool again = t != kStoryRecruitTemplate;
+#else
+    const bool again = t < 5;
+#endif
+    if (g_progress.rankingPlace <= 5 && again) t = g_random.Range(2, 6);
   } else {
     t = turn >= 10 ? g_random.Range(2, 6) : g_random.Range(2, 4);
-    accepted = RollRarity(g_recruitTemplates[t].weight);
   }
+  *accepted = RollRarity(g_recruitTemplates[t].weight);
+  return t;
+}
+
+// One round of the template choice; templateId -1 when the round is refused.
+OfferChoice ChooseTemplate(int place) {
+  int accepted = 0;
+  const int t = DrawTemplate(place, &accepted);
   if (accepted == 0) return {-1, kNoStory};
 
+#if KESTREL_GAME == 1
+  // One story companion per hero and no second one: a taken companion refuses the round.
+  if (t == kStoryRecruitTemplate) {
+    const int k = g_units[kHeroUnit].personality;
+    if (k < 0 || k >= kStoryNameCount) return {-1, kNoStory};
+    if (IsRecruitNameTaken(FieldText(g_storyNames[k]))) return {-1, kNoStory};
+    return {t, k};
+  }
+#else
   if (t == kNamedRecruitTemplate) {
     const int roll = g_random.Mod(100);
     if (roll < 10 || IsRecruitNameTaken(FieldText(g_namedRecruitName))) return {-1, kNoStory};
@@ -93,6 +114,7 @@ OfferChoice ChooseTemplate(int place) {
     if (roll >= 800) return {-1, kNoStory};
     return {t, alternate};
   }
+#endif
   return {t, kNoStory};
 }
 

@@ -1,5 +1,6 @@
 #include "game/state/shop.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -47,7 +48,12 @@ int RefreshShopStock() {
   if (g_sortedList.count() < kRecruitCount && g_sortedList.Alloc(kRecruitCount) != 0) return -1;
   g_sortedList.Zero();
 
+#if KESTREL_GAME == 1
+  // One offer more each turn, from 5 on turn 1, up to the 12 places there are.
+  const int offers = std::min<int>(g_progress.turn + 4, kRecruitCount);
+#else
   const int offers = kRecruitCount - g_random.Mod(3);
+#endif
   int awake = 0;
   for (int place = 0; place < offers; ++place) {
     GenerateRecruit(place);

@@ -31,8 +31,13 @@ void PickRandomName(int unitClass, char (&out)[13]) {
 }
 
 int PortraitForName(std::string_view name, int unitClass) {
+#if KESTREL_GAME == 1
+  if (name == FieldText(g_storyNames[0])) return 5;
+  if (name == FieldText(g_storyNames[1])) return 6;
+#else
   if (name == FieldText(g_storyNames[0]) || name == FieldText(g_storyNames[2])) return 5;
   if (name == FieldText(g_storyNames[1]) || name == FieldText(g_storyNames[3])) return 6;
+#endif
   if (name == FieldText(g_namedRecruitName)) return 7;
   return unitClass + 1;
 }

@@ -75,7 +75,11 @@ void CreateWeapon(WeaponRecord* out, int weaponTemplate, int randomise, int noRa
     const int attack = t.attack + bonus;
     w.attack = static_cast<u8>(attack > 255 ? 255 : attack);
     if (t.effect == 0 && t.randomEffect == 0 && w.effect == 0) {
+#if KESTREL_GAME == 1
+      const int chance = 28;
+#else
       const int chance = (g_progress.flags & PF_GAME_CLEARED) ? 43 : 35;
+#endif
       if (g_random.Mod(100) < chance) GiveRandomEffect(w);
     }
   }
