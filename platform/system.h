@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -18,6 +19,11 @@ void ReleaseInstanceLock();
 bool OpenWithAssociatedProgram(const std::string& pathOrAddress);
 // Starts a program with the given arguments, without a shell; false when it could not be started.
 bool StartProgram(const std::string& path, const std::string& workingFolder);
+
+// Runs the program `name` that lies in this executable's own folder in place of the current process,
+// with the arguments (args[0] is the program's name as it sees it), without a shell. Returns only
+// when it could not be started.
+void RunSiblingProgram(const std::string& name, const std::vector<std::string>& args);
 
 // Environment lookup; empty when unset.
 std::string GetEnvironment(const char* name);

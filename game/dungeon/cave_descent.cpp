@@ -53,7 +53,7 @@ void RestoreMemberForNextFloor(UnitRecord& unit, int floorCleared) {
   unit.state = UNIT_GOOD;
 }
 
-#if !TOOLS_EDITION
+#if !TOOLS_EDITION && KESTREL_GAME != 1
 namespace {
 
 constexpr int kFirstMonsterSet = 10;

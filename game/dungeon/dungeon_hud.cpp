@@ -121,6 +121,10 @@ void DrawUnitInfoPanel(const SurfaceDesc& s, const UnitRecord& u) {
   if (g_dungeonSceneReady == 0 && g_progress.rankingBattle == 0) return;
   const bool same = IsSameSide(&u, &g_units[kHeroUnit]) != 0;
   const bool full = (g_dungeonState.viewFlags & VIEW_ENEMY_FORCE) != 0 || same;
+#if KESTREL_GAME == 1
+  // Game I has no short form: another side's unit shows only with its force in view.
+  if (!full) return;
+#endif
   int h = full ? 135 : 55;
   const bool picture = u.unitClass != CLASS_MONSTER && (u.unitClass == CLASS_KNIGHT || u.battles > 0);
   if (picture) h += 22;

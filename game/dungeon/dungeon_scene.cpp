@@ -21,6 +21,7 @@
 #include "game/base/ending_scene.h"
 #include "game/base/scene_loading.h"
 #include "game/base/scene_services.h"
+#include "game/dungeon/all_dungeons_cleared.h"
 #include "game/dungeon/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/dungeon_screen.h"
@@ -90,10 +91,17 @@ int UseGate() {
   const DungeonState& d = g_dungeonState;
   const int dungeon = d.dungeon % kDungeonCount;
   const bool on = hero.x == d.keyX[1] && hero.y == d.keyY[1];
-  if (on && (g_progress.flags & PF_GAME_CLEARED) == 0 &&
-      g_floorInfo[dungeon][d.floor % kFloorRows].layoutType == LAYOUT_BOSS && g_progress.areaState[dungeon] == 0)
-    return StartBossFight() == -1 ? -1 : 0;
+#if KESTREL_GAME == 1
+  // Game I: no cleared-game test and no descent.
+  const bool cleared = false;
+  const int offer = 0;
+#else
+  const bool cleared = (g_progress.flags & PF_GAME_CLEARED) != 0;
   const int offer = d.dungeon == kCaveDungeon && on && d.floor != 23 ? 1 : 0;
+#endif
+  if (on && !cleared && g_floorInfo[dungeon][d.floor % kFloorRows].layoutType == LAYOUT_BOSS &&
+      g_progress.areaState[dungeon] == 0)
+    return StartBossFight() == -1 ? -1 : 0;
   RedrawCursor(g_screen);
   const int r = LeaveByGate(offer, 0);
   if (r == -1 || r == 1) return r;
@@ -121,6 +129,7 @@ void ReleaseSpriteSets() {
   for (CK12& set : g_spriteSets) set.Release();
 }
 
+#if KESTREL_GAME != 1
 int LoadDungeonSprites(int monsterDungeon, int tileset, int floor, int releaseFirst) {
   if (releaseFirst) ReleaseSpriteSets();
   static const char kArchive[] = "data2.qz7";
@@ -156,6 +165,7 @@ void PlayFloorBgm(int, int floor) {
   }
   PlayBgm(track, 1, 0);
 }
+#endif
 
 int MeltIntoFloor() {
   if (ShowDungeonButton(0) == -1) return -1;
@@ -173,6 +183,14 @@ i32 EnterDungeonScene(i32) {
   const int dungeon = g_sceneHandover.dungeon;
   const int floor = g_sceneHandover.floor;
   g_dungeonSceneReady = 0;
+#if KESTREL_GAME == 1
+  // Game I picks the pictures, the sprites and the music by the dungeon.
+  if (EnterFloor(dungeon, floor) == -1) return -1;
+  RecomputeTeamBattleStats();
+  if (LoadDungeonImages(dungeon) == -1) return -1;
+  if (LoadDungeonSprites(dungeon, floor) == -1) return -1;
+  PlayFloorBgm(dungeon, floor);
+#else
   const int tileset = PickFloorTileset(floor);
   if (EnterFloor(dungeon, floor) == -1) return -1;
   RecomputeTeamBattleStats();
@@ -180,6 +198,7 @@ i32 EnterDungeonScene(i32) {
   // The monsters' pictures always come from the cave's spawn rows.
   if (LoadDungeonSprites(kCaveDungeon, tileset, floor, 1) == -1) return -1;
   PlayFloorBgm(tileset, floor);
+#endif
   if (MeltIntoFloor() == -1) return -1;
   if (RunTransition(g_screen, kTransFadeIn, DrawDungeonScene, 50) == -1) return -1;
   g_tasks.Resume(kTaskCursor);
@@ -246,11 +265,20 @@ int LeaveDungeonScene(int removeTick) {
   h.outcome = g_units[kHeroUnit].hp == 0 ? 2 : ((g_dungeonState.viewFlags & VIEW_STAGE_CLEARED) != 0 ? 1 : 0);
   h.entryCode = ENTRY_FROM_BATTLE;
   TaskFn next = TASK_FN(EnterBaseScene);
+#if KESTREL_GAME == 1
+  // The final ending is queued once, after the third dungeon is cleared.
+  if (AreAllDungeonsCleared() && g_progress.areaState[kCaveDungeon] == 0 && (g_progress.flags & PF_ALL_DUNGEONS_CLEARED) == 0) {
+    g_progress.flags |= PF_ALL_DUNGEONS_CLEARED;
+    g_progress.areaState[kCaveDungeon] = 1;
+    next = TASK_FN(EnterEndingScene);
+  }
+#else
   if (g_progress.areaState[kCaveDungeon] < 2 && dungeon < kDungeonCount && floor == g_lastFloor[dungeon] &&
       (g_progress.flags & PF_GAME_CLEARED) != 0) {
     g_progress.areaState[kCaveDungeon] = 2;
     next = TASK_FN(EnterEndingScene);
   }
+#endif
   if (QueueSceneTask(kTaskSceneDraw, next, kPrioritySceneDraw) == -1) return -1;
   if (removeTick != 0 && g_tasks.QueueRemove(kTaskSceneInput) == -1) return -1;
   return 0;

@@ -23,7 +23,17 @@ i32 TickDungeonScene(i32 counter);
 // Books the floor, hands over and queues the next scene; with removeTick the tick task goes too.
 // 0 or -1.
 int LeaveDungeonScene(int removeTick);
+#if KESTREL_GAME == 1
+// The dungeon's tile sheet, the team's sprite sets and the floor's monsters from data2.qz7, after
+// every set is released; 0 or -1.
+int LoadDungeonSprites(int dungeon, int floor);
+// The floor's music: the dungeon's own track once the floor was cleared, else by the floor.
+void PlayFloorBgm(int dungeon, int floor);
+// The track PlayFloorBgm starts.
+int FloorBgmTrack(int dungeon, int floor);
+#else
 // The floor's tile sheet and the team's and monsters' sprite sets from data2.qz7; 0 or -1.
 int LoadDungeonSprites(int monsterDungeon, int tileset, int floor, int releaseFirst);
 void PlayFloorBgm(int tileset, int floor);
+#endif
 void ReleaseSpriteSets();

@@ -76,6 +76,10 @@ i32 FinishStageClear() {
       }
     }
     if (OnLastFloor()) {
+#if KESTREL_GAME == 1
+      // Game I: the first clear of a dungeon's last floor clears the dungeon.
+      if (first && d.dungeon < kAreaCount) g_progress.areaState[d.dungeon] = 2;
+#endif
       if (first) return PlayDungeonEnding(d.dungeon) == -1 ? -1 : 1;
       PlayBgm(11, 1, 0);
     }
@@ -171,7 +175,12 @@ int PlayBossFightFadeIn() {
 i32 DrawFullScreenPicture(i32) {
   K12Frame f;
   const int height = g_sceneImage.GetFrame(g_pictureIndex, &f) ? f.height : 0;
-  g_sceneImage.DrawClipped(g_screen, g_screen, 0, (480 - height) / 2 - 20, g_pictureIndex);
+#if KESTREL_GAME == 1
+  const int lift = 0;
+#else
+  const int lift = 20;
+#endif
+  g_sceneImage.DrawClipped(g_screen, g_screen, 0, (480 - height) / 2 - lift, g_pictureIndex);
   return 0;
 }
 
@@ -189,6 +198,7 @@ int ShowPicture(int picture, u32 ms) {
   return 0;
 }
 
+#if KESTREL_GAME != 1
 int PlayDungeonEnding(int) {
   PlayBgm(17, 1, 0);
   ResetInput();
@@ -201,3 +211,4 @@ int PlayDungeonEnding(int) {
   // The tick task goes with the scene, so that no later tick can open the gate question.
   return LeaveDungeonScene(1);
 }
+#endif

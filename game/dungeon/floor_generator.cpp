@@ -191,7 +191,13 @@ int GenerateFloor(u32 seed, int dungeon, int floor, int layoutType) {
   PlaceMoundAndPit(KeyX()[1] - 1, KeyY()[1] - 1, 5, 5, levelLimit - 5);
 
   SmoothAndStamp(grid.data(), w, h, levelLimit);
-  if (dungeon == kCaveDungeon && layoutType != LAYOUT_LAST_CAVE) {
+#if KESTREL_GAME == 1
+  // Game I's unfought boss floor is shut at both ends until its gate starts the fight.
+  const bool twoBlocks = dungeon == kCaveDungeon || layoutType == LAYOUT_BOSS;
+#else
+  const bool twoBlocks = dungeon == kCaveDungeon && layoutType != LAYOUT_LAST_CAVE;
+#endif
+  if (twoBlocks) {
     PlaceGateBlock(g_map, KeyX()[0], KeyY()[0], kTileGateBlock);
     PlaceGateBlock(g_map, KeyX()[1], KeyY()[1], kTileSecondGateBlock);
   } else {

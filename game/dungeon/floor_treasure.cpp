@@ -15,6 +15,7 @@ namespace {
 
 constexpr u8 kOrbBreakingEffect = 11;
 
+#if KESTREL_GAME != 1
 // One roll: a draw of 0..99.
 int Roll() { return g_random.Mod(100); }
 
@@ -120,6 +121,7 @@ bool RollTreasure(int floor, FloorTreasure& t) {
       return false;
   }
 }
+#endif
 
 TreasureState* CurrentTreasureState() {
   const DungeonState& s = g_dungeonState;
@@ -138,6 +140,15 @@ void RaiseNotice(int kind, int unitIndex) {
 
 }  // namespace
 
+#if KESTREL_GAME == 1
+// Game I's treasures are fixed and found once per game: the state is kept from the new game on, and
+// a taken treasure is placed again with its taken counter, so the floor shows it as taken. With the
+// bag full it is not placed, and waits for a later visit.
+void PlaceFloorTreasure(TreasureState* state, int x, int y) {
+  if (state->kind == 0 || g_progress.lootCount >= kLootBagSize) return;
+  if (IsInMap(x, y)) g_map[y * kMapSize + x].treasure = state->kind;
+}
+#else
 void PlaceFloorTreasure(TreasureState* state, int x, int y) {
   *state = TreasureState{0, 0};
   if (g_progress.lootCount >= kLootBagSize) return;
@@ -155,6 +166,7 @@ void PlaceFloorTreasure(TreasureState* state, int x, int y) {
   t.power = static_cast<i8>(RollEffectPower(t.effect));
   if (IsInMap(x, y)) g_map[y * kMapSize + x].treasure = state->kind;
 }
+#endif
 
 int TakeTreasure(UnitRecord* unit) {
   TreasureState* state = CurrentTreasureState();

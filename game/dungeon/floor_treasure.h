@@ -5,8 +5,9 @@
 #include "game/dungeon/dungeon_records.h"
 #include "game/state/records.h"
 
-// Rolls the current floor's treasure into its state and the floor treasure table (floors 4, 9, 14,
-// 19 and 23 hold one) and lays it on (x, y); none while the loot bag is full.
+// Game II rolls the current floor's treasure into its state and the floor treasure table (floors 4,
+// 9, 14, 19 and 23 hold one); game I keeps the state it has. Either lays it on (x, y); none while the
+// loot bag is full.
 void PlaceFloorTreasure(TreasureState* state, int x, int y);
 // A unit of the player's team moving onto the treasure: 1 when taken, else 0.
 int TakeTreasure(UnitRecord* unit);

@@ -49,6 +49,9 @@ int StartBossFight() {
   if (EnterFloor(dungeon, floor) == -1) return -1;
   const UnitRecord& hero = g_units[kHeroUnit];
   RevealAroundPlayer(hero.x, hero.y);
+#if KESTREL_GAME != 1
+  // Game II's boss fight heals the party; game I's keeps the HP it had (the floor's placement
+  // still raises the fallen to 1).
   for (const u16 member : g_teams[g_playerTeam].members) {
     if (member == 0 || member >= kUnitCount) continue;
     UnitRecord& u = g_units[member];
@@ -60,6 +63,7 @@ int StartBossFight() {
     u.hp = static_cast<u8>(std::clamp(hp, 1, kMaxHp));
     u.state = UNIT_GOOD;
   }
+#endif
   if (PlayBossFightFadeIn() == -1) return -1;
   g_tasks.Resume(kTaskCursor);
   ResetInput();

@@ -12,7 +12,9 @@
 
 namespace {
 
+#if KESTREL_GAME != 1
 constexpr int kOrbWeaponTemplate = 30;
+#endif
 constexpr int kFortuneSkill = 23;
 constexpr char kRogue[] = "\x83\x8D\x81\x5B\x83\x4F";  // the name start that makes drops likelier
 
@@ -22,7 +24,10 @@ bool HasSkill(const UnitRecord* u, int skill) { return u->skill1 == skill || u->
 
 int AddWeaponToBag(const FloorTreasure& record) {
   if (g_progress.lootCount >= kLootBagSize) return 0;
+#if KESTREL_GAME != 1
+  // Game I has no orb weapon to find.
   if (record.weaponTemplate == kOrbWeaponTemplate) g_progress.flags |= PF_ORB_WEAPON_FOUND;
+#endif
   WeaponRecord weapon;
   CreateWeapon(&weapon, record.weaponTemplate, 0, 1);
   weapon.attack = static_cast<u8>(std::clamp(weapon.attack + record.attackBonus, 0, 255));

@@ -20,13 +20,19 @@ const u8 g_recoveryByClass[5] = {2, 5, 5, 8, 7};
 namespace {
 
 constexpr u32 kMaxFloorTicks = 2147483647;
+#if KESTREL_GAME != 1
 constexpr int kCaveClearedState = 2;
+#endif
 
 i16 EnemiesLeft() { return static_cast<i16>(g_dungeonState.enemiesLeft); }
 
 // The boss team's leader has been taken off the floor.
 void BossLeaderGone() {
   const DungeonState& s = g_dungeonState;
+#if KESTREL_GAME == 1
+  // Game I: the boss falling on a dungeon's last floor ends the fight for every monster, silently.
+  if (s.dungeon < kCaveDungeon && s.floor == g_lastFloor[s.dungeon]) KillAllMonsters();
+#else
   if (s.dungeon == kCaveDungeon) {
     if (s.floor == 4 || s.floor == 9 || s.floor == 14 || s.floor == 23) PlaySe(8, 0);
     if (s.floor == 19) {
@@ -38,6 +44,7 @@ void BossLeaderGone() {
   } else if (s.dungeon < kCaveDungeon && s.floor == g_lastFloor[s.dungeon]) {
     KillAllMonsters();
   }
+#endif
 }
 
 // A fallen enemy has left the floor. -1 when the stage-clear task could not be queued.

@@ -10,7 +10,9 @@
 
 namespace {
 
+#if KESTREL_GAME != 1
 constexpr int kEffectShownWithoutPower = 15;
+#endif
 
 std::string Field(const char* field, std::size_t capacity) { return std::string(field, BoundedLength(field, capacity)); }
 
@@ -52,7 +54,12 @@ std::string FormatWeaponLine(int listNumber, const WeaponRecord& weapon) {
   std::string line = Printf("%02d: %s: %d, %d%%", listNumber, name.c_str(), weapon.attack, weapon.hit);
   if (weapon.effect == 0) return line;
   line.append(" ").append(EffectName(weapon.effect));
-  if (weapon.power != 0 && weapon.effect != kEffectShownWithoutPower) line.append(std::to_string(weapon.power));
+#if KESTREL_GAME == 1
+  const bool showPower = weapon.power != 0;  // game I shows every non-zero power
+#else
+  const bool showPower = weapon.power != 0 && weapon.effect != kEffectShownWithoutPower;
+#endif
+  if (showPower) line.append(std::to_string(weapon.power));
   return line;
 }
 

@@ -1,5 +1,5 @@
-// The archives the dungeon scene loads, built for tests: data3.qz7 with the scene's pictures and
-// data2.qz7 with the tile sheets, the team's and the monsters' sprite sets, each a tiny picture.
+// The archives the dungeon scene loads, built for tests: data3.qz7 (game II) and data.qz7 (game I)
+// with the scene's pictures, and data2.qz7 with the tile sheets, the team's and the monsters' sprite sets, each a tiny picture.
 #pragma once
 
 #include <cstdio>
@@ -14,12 +14,19 @@ inline std::string TinyDungeonPicture() {
   return std::string(bytes.begin(), bytes.end());
 }
 
-inline void WriteDungeonSceneArchives(const std::filesystem::path& folder) {
+// The scene's pictures in the archive of the game's scenes (game II: data3.qz7 under Data3\,
+// game I: data.qz7 under Data\).
+inline void WriteDungeonScenePictures(const std::filesystem::path& archive, const std::string& prefix) {
   std::vector<TestEntry> scene;
   for (const char* name : {"DG_curs", "DG_fnum", "DG_falf", "DG_fkana", "DG_mbox", "DG_mboxT", "DG", "effect",
                            "DG_text"})
-    scene.push_back({std::string("Data3\\") + name + ".k12", TinyDungeonPicture(), 1});
-  WriteBytes(folder / "data3.qz7", ArchiveBytes(BuildTestArchive(scene)));
+    scene.push_back({prefix + name + ".k12", TinyDungeonPicture(), 1});
+  WriteBytes(archive, ArchiveBytes(BuildTestArchive(scene)));
+}
+
+inline void WriteDungeonSceneArchives(const std::filesystem::path& folder) {
+  WriteDungeonScenePictures(folder / "data3.qz7", "Data3\\");
+  WriteDungeonScenePictures(folder / "data.qz7", "Data\\");
   std::vector<TestEntry> sprites;
   char path[32];
   for (int t = 1; t <= 6; ++t) std::snprintf(path, sizeof path, "Data2\\DG_tip%02d.k12", t), sprites.push_back({path, TinyDungeonPicture(), 1});

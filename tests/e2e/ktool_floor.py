@@ -4,27 +4,12 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(__file__))
+from floor_map import cell, parse  # noqa: E402
 from ktool_harness import check, finish, ktool as run_ktool  # noqa: E402
 
 
 def ktool(*args):
     return run_ktool("floor", *args)
-
-
-def parse(stdout):
-    info = {}
-    for line in stdout.decode().splitlines():
-        words = line.split()
-        if words[0] == "key":
-            info["key%s" % words[1]] = (int(words[2]), int(words[3]))
-        else:
-            info[words[0]] = tuple(int(w) for w in words[1:])
-    return info
-
-
-def cell(data, x, y):
-    # height (signed), terrain, object, occupant, darkness, flags, treasure, overlay
-    return struct.unpack_from("<bBBBBBBB", data, (y * 128 + x) * 8)
 
 
 with tempfile.TemporaryDirectory() as folder:

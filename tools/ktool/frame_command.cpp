@@ -94,8 +94,13 @@ void EnterDungeonFloor(int dungeon, int floor, const FrameOptions& o) {
   g_random.Reseed(static_cast<u32>(o.seed), 0);
   if (EnterFloor(dungeon, floor) != 0) throw ToolError("the floor cannot be entered");
   RecomputeTeamBattleStats();
+#if KESTREL_GAME == 1
+  // Game I picks the pictures and sprites by the dungeon.
+  if (LoadDungeonImages(dungeon) == -1 || LoadDungeonSprites(dungeon, floor) == -1)
+#else
   const int tileset = PickFloorTileset(floor);
   if (LoadDungeonImages(tileset) == -1 || LoadDungeonSprites(kCaveDungeon, tileset, floor, 1) == -1)
+#endif
     throw ToolError("the dungeon pictures cannot be loaded from " + *o.data);
 }
 

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
+#include "platform/system.h"
 #include "tools/ktool/commands.h"
 
 namespace {
@@ -82,9 +84,23 @@ constexpr const char* kSaveDumpShape =
     "           \"dropTemplate\"}; lists of weapons, units and recruits hold only the named ones.\n"
     "  Texts are UTF-8; the other values are the records' numbers.\n";
 
+// Each ktool binary carries one game's code: ktool game II's, ktool1 game I's. "--game N" anywhere
+// after the command chooses the game; a command for the other game runs in the other binary, which
+// lies beside this one.
+#if KESTREL_GAME == 1
+constexpr const char* kOwnGame = "1";
+constexpr const char* kOtherGame = "2";
+constexpr const char* kOtherTool = "ktool";
+#else
+constexpr const char* kOwnGame = "2";
+constexpr const char* kOtherGame = "1";
+constexpr const char* kOtherTool = "ktool1";
+#endif
+
 int Usage() {
   std::fprintf(stderr, "usage:\n");
   for (const Command& c : kCommands) std::fprintf(stderr, "  ktool %s %s\n", c.words, c.usage);
+  std::fprintf(stderr, "  any command takes --game 1|2: game I's or game II's code (default %s)\n", kOwnGame);
   std::fprintf(stderr, "\n%s", kSaveDumpShape);
   return 2;
 }
@@ -103,11 +119,37 @@ int MatchWords(const Command& c, int argc, char** argv) {
   return n;
 }
 
+// Takes "--game N" out of the arguments. For this binary's game the rest runs here (answers -1);
+// for the other game the other binary runs in place of this process, and 1 is answered only when it
+// could not be started; 2 for a usage error.
+int ChooseGame(std::vector<char*>& args) {
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (std::strcmp(args[i], "--game") != 0) continue;
+    if (i + 1 >= args.size()) return Usage();
+    const std::string game = args[i + 1];
+    if (game == kOwnGame) {
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+      return -1;
+    }
+    if (game != kOtherGame) return Usage();
+    std::vector<std::string> other(args.begin(), args.end());
+    other[0] = kOtherTool;
+    plat::RunSiblingProgram(kOtherTool, other);
+    std::fprintf(stderr, "ktool: %s cannot be started beside this program\n", kOtherTool);
+    return 1;
+  }
+  return -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ConsoleBackend backend;
   plat::SetBackend(&backend);
+  std::vector<char*> args(argv, argv + argc);
+  if (const int chosen = ChooseGame(args); chosen != -1) return chosen;
+  argc = static_cast<int>(args.size());
+  argv = args.data();
   for (const Command& c : kCommands) {
     const int words = MatchWords(c, argc, argv);
     if (words == 0) continue;
