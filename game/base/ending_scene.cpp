@@ -33,10 +33,15 @@ constexpr u8 kBlack = 16;
 constexpr u16 kFastKeys = kInRight | kInEsc | kInShift;
 constexpr u16 kLeaveKeys = kInLeft | kInRight | kInSpace | kInEnter | kInEsc;
 
-}  // namespace
-
 // The last picture stays on the screen: the scene's draw task draws nothing.
 i32 IdleEndingTask(i32) { return 0; }
+
+}  // namespace
+
+int QueueEndingWaitTasks() {
+  if (QueueSceneTask(kTaskSceneDraw, TASK_FN(IdleEndingTask), kPrioritySceneDraw) == -1) return -1;
+  return QueueSceneTask(kTaskSceneInput, TASK_FN(HandleEndingInput), kPrioritySceneInput) == -1 ? -1 : 0;
+}
 
 void DrawStaffRollFrame(i32 y) {
   const SurfaceDesc rollClip{g_screen.bits, 0, 21, 640, 431, g_screen.colourKey};
@@ -117,10 +122,7 @@ i32 EnterEndingScene(i32) {
   if (ScrollStaffRoll() == -1) return -1;
   PlaySe(11, 0);
   if (ShowLastEndingPicture() == -1) return -1;
-  if (QueueSceneTask(kTaskSceneDraw, TASK_FN(IdleEndingTask), kPrioritySceneDraw) == -1 ||
-      QueueSceneTask(kTaskSceneInput, TASK_FN(HandleEndingInput), kPrioritySceneInput) == -1)
-    return -1;
-  return 1;
+  return QueueEndingWaitTasks() == -1 ? -1 : 1;
 }
 #endif
 

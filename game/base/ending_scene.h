@@ -42,8 +42,9 @@ std::string FormatPlayTime(u32 seconds);
 // The last picture, the play time booked; 0 or -1.
 int ShowLastEndingPicture();
 #endif
-// The scene's draw task while the last picture waits for a click or key: it draws nothing.
-i32 IdleEndingTask(i32 counter);
+// Queues the scene's tasks while the last picture waits for a click or key: a draw task that draws
+// nothing (id 4) and HandleEndingInput (id 5); 0 or -1.
+int QueueEndingWaitTasks();
 // Input task (id 5, priority 200): a click or key leaves; 0, 1 when left, -1.
 i32 HandleEndingInput(i32 counter);
 // Melts to black and queues the base; 0 or -1.

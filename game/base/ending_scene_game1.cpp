@@ -9,11 +9,9 @@
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/surface.h"
-#include "engine/task_list.h"
 #include "engine/text_draw.h"
 #include "game/base/ending_scene.h"
 #include "game/base/scene_loading.h"
-#include "game/base/scene_tasks.h"
 #include "game/state/play_time.h"
 #include "game/state/records.h"
 
@@ -82,10 +80,7 @@ i32 EnterEndingScene(i32) {
   if (ScrollStaffRoll() == -1) return -1;
   PlaySe(11, 0);
   if (ShowEndingPlayTime() == -1) return -1;
-  if (QueueSceneTask(kTaskSceneDraw, TASK_FN(IdleEndingTask), kPrioritySceneDraw) == -1 ||
-      QueueSceneTask(kTaskSceneInput, TASK_FN(HandleEndingInput), kPrioritySceneInput) == -1)
-    return -1;
-  return 1;
+  return QueueEndingWaitTasks() == -1 ? -1 : 1;
 }
 
 #endif

@@ -5,24 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/archive.h"
-#include "engine/ck12.h"
-#include "engine/frame_step.h"
 #include "engine/input.h"
 #include "engine/message_pump.h"
-#include "engine/paths.h"
-#include "engine/sound.h"
-#include "engine/task_list.h"
 #include "game/base/base_scene.h"
 #include "game/base/ending_scene.h"
-#include "game/base/scene_loading.h"
 #include "game/state/records.h"
-#include "platform/fake/audio_fake.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/keys.h"
-#include "tests/engine/archive_builder.h"
+#include "tests/base/ending_fixture.h"
 #include "tests/engine/k12_builder.h"
-#include "tests/shell/fake_screen.h"
 
 namespace {
 
@@ -59,42 +50,11 @@ TEST(GameOneEndingText, PlayTimeIsHoursMinutesSeconds) {
   for (const auto& c : kCases) EXPECT_EQ(FormatPlayTime(c.seconds), c.text) << c.seconds;
 }
 
-class GameOneEndingTest : public ::testing::Test {
+class GameOneEndingTest : public EndingFixture {
  protected:
-  void SetUp() override {
-    g_programFolder = folder.path().string() + "/";
-    std::vector<TestEntry> entries;
-    for (const char* name : {"ending_curs", "ending_fnum", "ending_falf", "ending_fkana"})
-      entries.push_back({std::string("Data\\") + name + ".k12", PlainK12(3, 8, 8), 1});
-    entries.push_back({"Data\\ending.k12", EndingSheet(), 1});
-    WriteBytes(folder.path() / "data.qz7", ArchiveBytes(BuildTestArchive(entries)));
-    ShutdownSound();
-    InitDirectSound();
-    g_tasks.RemoveAll();
-    ResetFrameTimer();
-    ResetInput();
-    g_frameInterval = 62;
-  }
-  void TearDown() override {
-    g_tasks.RemoveAll();
-    ShutdownSound();
-    CloseArchive();
-    FreeSceneImages();
-    g_frameInterval = 40;
-  }
-
-  static TaskCallback TaskAt(i32 id) {
-    g_tasks.ApplyRequests();
-    const TaskPayload* task = g_tasks.FindById(id);
-    return task ? task->callback.fn : nullptr;
-  }
+  void SetUp() override { Start("data.qz7", "Data\\", EndingSheet()); }
 
   int At(int x, int y) const { return screen[static_cast<std::size_t>(y) * 640 + x]; }
-
-  TempFolder folder{"kestrel_ending1"};
-  plat::FakePlatform platform;
-  plat::ScopedFakeAudio audio;
-  FakeScreen screen{platform};
 };
 
 TEST_F(GameOneEndingTest, TheRollFollowsItsLeadingPictureInsideTheWindowAndLastsItsLength) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "tools/datakit/ending_pictures.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
@@ -87,17 +88,6 @@ KitFrame Caption(std::initializer_list<const char*> lines) {
     DrawKitTextCentred(f, line, 320, baseline, TextStyle{20, kRampGrey, 9, 15, kBlack});
     baseline += 28;
   }
-  return f;
-}
-
-// Frame 0: dark bands above and below the window with gold rules, open in the middle.
-KitFrame FrameOverlay() {
-  KitFrame f(640, 480);
-  KitFillRect(f, 0, 0, 640, kWindowTop, RampColour(kRampBlue, 1));
-  KitFillRect(f, 0, kWindowBottom, 640, 480 - kWindowBottom, RampColour(kRampBlue, 1));
-  KitFillRect(f, 0, kWindowTop - 2, 640, 2, RampColour(kRampYellow, 12));
-  KitFillRect(f, 0, kWindowBottom, 640, 2, RampColour(kRampYellow, 12));
-  DrawKitTextCentred(f, "KESTRELMOOR I", 320, 16, TextStyle{13, kRampYellow, 8, 14});
   return f;
 }
 
@@ -193,16 +183,9 @@ KitFrame LastPicture() {
   return f;
 }
 
-struct RollLine {
-  int gap;  // rows above the line's baseline from the previous one
-  const char* text;
-  int size;
-  int ramp;
-};
-
 // Frame 11: the staff roll, clear around its lines so the sea shows through.
 KitFrame StaffRoll() {
-  static const RollLine kLines[] = {
+  static const KitRollLine kLines[] = {
       {150, "KESTRELMOOR I", 40, kRampYellow},
       {44, "星海の秘宝編", 22, kRampGrey},
       {130, "企画・監督", 16, kRampOrange},
@@ -225,13 +208,7 @@ KitFrame StaffRoll() {
       {150, "制作", 16, kRampOrange},
       {44, "KESTREL WORKS", 30, kRampYellow},
   };
-  KitFrame f(640, kKitGameOneStaffRollHeight);
-  int y = 0;
-  for (const RollLine& line : kLines) {
-    y += line.gap;
-    DrawKitTextCentred(f, line.text, 320, y, TextStyle{line.size, line.ramp, 9, 15, kBlack});
-  }
-  return f;
+  return KitStaffRoll(kKitGameOneStaffRollHeight, kLines);
 }
 
 }  // namespace
@@ -240,7 +217,7 @@ std::vector<u8> MakeGameOneEndingPictures() {
   KitPicture picture;
   for (int k = 0; k < kFrames; ++k) {
     switch (k) {
-      case 0: picture.frames.push_back(FrameOverlay()); break;
+      case 0: picture.frames.push_back(KitEndingFrame(RampColour(kRampBlue, 1), "KESTRELMOOR I")); break;
       case 1: picture.frames.push_back(OpeningWords()); break;
       case 2: picture.frames.push_back(LeavingTheDungeon()); break;
       case 3:
