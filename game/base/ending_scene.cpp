@@ -1,5 +1,5 @@
 // The ending scene: its melt-in, the staff roll's own loop, the last picture and the way back to the
-// base.
+// base. Game I's entry, pages and play-time picture are in ending_scene_game1.cpp.
 #include "game/base/ending_scene.h"
 
 #include "engine/ck12.h"
@@ -22,8 +22,13 @@ namespace {
 constexpr u16 kEndingFrameInterval = 62;
 constexpr i32 kOverlayPicture = 0;     // drawn over everything
 constexpr i32 kBackgroundPicture = 8;
+#if KESTREL_GAME != 1
 constexpr i32 kLastPicture = 10;
+#endif
 constexpr i32 kStaffRollPicture = 11;
+#if KESTREL_GAME == 1
+constexpr i32 kLeadPicture = 9;        // scrolls up one screen height ahead of the roll
+#endif
 constexpr u8 kBlack = 16;
 constexpr u16 kFastKeys = kInRight | kInEsc | kInShift;
 constexpr u16 kLeaveKeys = kInLeft | kInRight | kInSpace | kInEnter | kInEsc;
@@ -33,10 +38,18 @@ i32 IdleEndingTask(i32) { return 0; }
 
 }  // namespace
 
+int QueueEndingWaitTasks() {
+  if (QueueSceneTask(kTaskSceneDraw, TASK_FN(IdleEndingTask), kPrioritySceneDraw) == -1) return -1;
+  return QueueSceneTask(kTaskSceneInput, TASK_FN(HandleEndingInput), kPrioritySceneInput) == -1 ? -1 : 0;
+}
+
 void DrawStaffRollFrame(i32 y) {
   const SurfaceDesc rollClip{g_screen.bits, 0, 21, 640, 431, g_screen.colourKey};
   ClearScreen();
   g_sceneImage.DrawClipped(g_screen, g_screen, 0, 0, kBackgroundPicture);
+#if KESTREL_GAME == 1
+  g_sceneImage.DrawClipped(g_screen, rollClip, 0, y - 480, kLeadPicture);
+#endif
   g_sceneImage.DrawClipped(g_screen, rollClip, 0, y, kStaffRollPicture);
   g_sceneImage.DrawClipped(g_screen, g_screen, 0, 0, kOverlayPicture);
 }
@@ -86,6 +99,7 @@ int ShowPictureWithFades(i32 pictureA, i32 pictureB, i32 pictureC, u32 waitMs) {
   return 0;
 }
 
+#if KESTREL_GAME != 1
 int ShowLastEndingPicture() {
   ResetInput();
   if (ShowPictureWithFades(kLastPicture, -1, -1, 2000) == -1) return -1;
@@ -108,11 +122,9 @@ i32 EnterEndingScene(i32) {
   if (ScrollStaffRoll() == -1) return -1;
   PlaySe(11, 0);
   if (ShowLastEndingPicture() == -1) return -1;
-  if (QueueSceneTask(kTaskSceneDraw, TASK_FN(IdleEndingTask), kPrioritySceneDraw) == -1 ||
-      QueueSceneTask(kTaskSceneInput, TASK_FN(HandleEndingInput), kPrioritySceneInput) == -1)
-    return -1;
-  return 1;
+  return QueueEndingWaitTasks() == -1 ? -1 : 1;
 }
+#endif
 
 i32 HandleEndingInput(i32) {
   if ((g_inputKeys & kLeaveKeys) == 0) return 0;

@@ -7,22 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/archive.h"
-#include "engine/ck12.h"
-#include "engine/frame_step.h"
 #include "engine/input.h"
 #include "engine/message_pump.h"
-#include "engine/paths.h"
-#include "engine/sound.h"
-#include "engine/task_list.h"
 #include "game/base/base_scene.h"
-#include "game/base/scene_loading.h"
-#include "platform/fake/audio_fake.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/keys.h"
-#include "tests/engine/archive_builder.h"
+#include "tests/base/ending_fixture.h"
 #include "tests/engine/k12_builder.h"
-#include "tests/shell/fake_screen.h"
 
 namespace {
 
@@ -41,43 +32,12 @@ std::string EndingSheet() {
   return std::string(bytes.begin(), bytes.end());
 }
 
-class EndingSceneTest : public ::testing::Test {
+class EndingSceneTest : public EndingFixture {
  protected:
-  void SetUp() override {
-    g_programFolder = folder.path().string() + "/";
-    std::vector<TestEntry> entries;
-    for (const char* name : {"ending_curs", "ending_fnum", "ending_falf", "ending_fkana"})
-      entries.push_back({std::string("Data3\\") + name + ".k12", PlainK12(3, 8, 8), 1});
-    entries.push_back({"Data3\\ending.k12", EndingSheet(), 1});
-    WriteBytes(folder.path() / "data3.qz7", ArchiveBytes(BuildTestArchive(entries)));
-    ShutdownSound();
-    InitDirectSound();
-    g_tasks.RemoveAll();
-    ResetFrameTimer();
-    ResetInput();
-    g_frameInterval = 62;
-  }
-  void TearDown() override {
-    g_tasks.RemoveAll();
-    ShutdownSound();
-    CloseArchive();
-    FreeSceneImages();
-    g_frameInterval = 40;
-  }
-
-  static TaskCallback TaskAt(i32 id) {
-    g_tasks.ApplyRequests();
-    const TaskPayload* task = g_tasks.FindById(id);
-    return task ? task->callback.fn : nullptr;
-  }
+  void SetUp() override { Start("data3.qz7", "Data3\\", EndingSheet()); }
 
   // Whether the roll's colour shows on a row of column 320 of the screen.
   bool RollOnRow(int row) const { return screen[static_cast<std::size_t>(row) * 640 + 320] == kRollColour; }
-
-  TempFolder folder{"kestrel_ending"};
-  plat::FakePlatform platform;
-  plat::ScopedFakeAudio audio;
-  FakeScreen screen{platform};
 };
 
 TEST_F(EndingSceneTest, TheRollMovesOnePixelATickInsideItsWindow) {

@@ -13,12 +13,12 @@ def new_company(ktool, folder, name):
                    stdout=subprocess.DEVNULL)
 
 
-def _read(folder):
+def read_slot(folder):
     with open(os.path.join(folder, "k_save1.dat"), "rb") as f:
         return bytearray(sf.read_save(f.read()))
 
 
-def _write(folder, raw):
+def write_slot(folder, raw):
     with open(os.path.join(folder, "k_save1.dat"), "wb") as f:
         f.write(sf.write_save(bytes(raw), 7))
 
@@ -26,7 +26,7 @@ def _write(folder, raw):
 def add_mercenary(folder, name, unique_id, id_shift=1000):
     """Hires a copy of the hero under another name into unit place 2 (a valid warrior), and gives
     the armoury's weapons other unique ids, so that two companies made alike hold no equal weapons."""
-    raw = _read(folder)
+    raw = read_slot(folder)
     for place in range(48):
         at = sf.ARMOURY + place * sf.WEAPON_SIZE
         if raw[at]:
@@ -42,12 +42,12 @@ def add_mercenary(folder, name, unique_id, id_shift=1000):
     raw[base + 33:base + 52] = encoded + b"\0" * (19 - len(encoded))
     struct.pack_into("<I", raw, base + 172, unique_id)
     raw[base + 84:base + 140] = b"\0" * 56  # no weapon
-    _write(folder, raw)
+    write_slot(folder, raw)
 
 
 def contents(folder):
     """(hired mercenary names, armoury weapon names, trade count) of slot 1."""
-    raw = _read(folder)
+    raw = read_slot(folder)
     names = [sf.unit(raw, i)["name"] for i in range(2, 38)]
     trades = struct.unpack_from("<I", raw, sf.PROGRESS + 592)[0]
     return [n for n in names if n], sf.armoury(raw), trades

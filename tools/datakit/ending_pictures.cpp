@@ -16,17 +16,6 @@ constexpr int kFrames = 12;
 constexpr int kRollTop = 21;     // the roll's clip rectangle on the screen
 constexpr int kRollBottom = 452;
 
-// Frame 0: a dark band above and below the roll's window with a gold rule, open in the middle.
-KitFrame OverlayFrame() {
-  KitFrame f(640, 480);
-  KitFillRect(f, 0, 0, 640, kRollTop, RampColour(kRampViolet, 2));
-  KitFillRect(f, 0, kRollBottom, 640, 480 - kRollBottom, RampColour(kRampViolet, 2));
-  KitFillRect(f, 0, kRollTop - 2, 640, 2, RampColour(kRampYellow, 12));
-  KitFillRect(f, 0, kRollBottom, 640, 2, RampColour(kRampYellow, 12));
-  DrawKitTextCentred(f, "KESTREL II", 320, 16, TextStyle{13, kRampYellow, 8, 14});
-  return f;
-}
-
 // Frame 8: dawn over the mountains the company came back from.
 KitFrame BackgroundFrame() {
   KitFrame f(640, 480);
@@ -58,16 +47,9 @@ KitFrame LastFrame() {
   return f;
 }
 
-struct RollLine {
-  int gap;           // rows above the line's baseline from the previous one
-  const char* text;
-  int size;
-  int ramp;
-};
-
 // Frame 11: the staff roll, transparent around its lines so the background shows through.
 KitFrame StaffRollFrame() {
-  static const RollLine kLines[] = {
+  static const KitRollLine kLines[] = {
       {120, "KESTREL II", 40, kRampYellow},
       {44, "ケストレル・サーガ 第二部", 22, kRampGrey},
       {120, "企画・監督", 16, kRampOrange},
@@ -94,13 +76,7 @@ KitFrame StaffRollFrame() {
       {140, "制作", 16, kRampOrange},
       {44, "KESTREL WORKS", 30, kRampYellow},
   };
-  KitFrame f(640, kKitStaffRollHeight);
-  int y = 0;
-  for (const RollLine& line : kLines) {
-    y += line.gap;
-    DrawKitTextCentred(f, line.text, 320, y, TextStyle{line.size, line.ramp, 9, 15, kBlack});
-  }
-  return f;
+  return KitStaffRoll(kKitStaffRollHeight, kLines);
 }
 
 // Frames no step of the ending draws: a small dark tile each.
@@ -112,11 +88,31 @@ KitFrame UnusedFrame() {
 
 }  // namespace
 
+KitFrame KitEndingFrame(int bandColour, std::string_view title) {
+  KitFrame f(640, 480);
+  KitFillRect(f, 0, 0, 640, kRollTop, bandColour);
+  KitFillRect(f, 0, kRollBottom, 640, 480 - kRollBottom, bandColour);
+  KitFillRect(f, 0, kRollTop - 2, 640, 2, RampColour(kRampYellow, 12));
+  KitFillRect(f, 0, kRollBottom, 640, 2, RampColour(kRampYellow, 12));
+  DrawKitTextCentred(f, title, 320, 16, TextStyle{13, kRampYellow, 8, 14});
+  return f;
+}
+
+KitFrame KitStaffRoll(int height, std::span<const KitRollLine> lines) {
+  KitFrame f(640, height);
+  int y = 0;
+  for (const KitRollLine& line : lines) {
+    y += line.gap;
+    DrawKitTextCentred(f, line.text, 320, y, TextStyle{line.size, line.ramp, 9, 15, kBlack});
+  }
+  return f;
+}
+
 std::vector<u8> MakeEndingPictures() {
   KitPicture picture;
   for (int k = 0; k < kFrames; ++k) {
     switch (k) {
-      case 0: picture.frames.push_back(OverlayFrame()); break;
+      case 0: picture.frames.push_back(KitEndingFrame(RampColour(kRampViolet, 2), "KESTREL II")); break;
       case 8: picture.frames.push_back(BackgroundFrame()); break;
       case 10: picture.frames.push_back(LastFrame()); break;
       case 11: picture.frames.push_back(StaffRollFrame()); break;

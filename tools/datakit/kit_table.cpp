@@ -7,6 +7,7 @@
 #include "tools/datakit/dungeon_hud.h"
 #include "tools/datakit/dungeon_kit_entries.h"
 #include "tools/datakit/ending_pictures.h"
+#include "tools/datakit/ending_pictures_game1.h"
 #include "tools/datakit/font_sheets.h"
 #include "tools/datakit/home_page_logo.h"
 #include "tools/datakit/palette.h"
@@ -145,7 +146,7 @@ const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     {"data.qz7", "Data\\ending_fnum.k12", true, MakeDigitsFont},
     {"data.qz7", "Data\\ending_falf.k12", true, MakeLatinFont},
     {"data.qz7", "Data\\ending_fkana.k12", true, MakeKanaFont},
-    {"data.qz7", "Data\\ending.k12", true, MakePlaceholder<kSheetEnding>},
+    {"data.qz7", "Data\\ending.k12", true, MakeGameOneEndingPictures},
     {"data.qz7", "Data\\DG_curs.k12", true, MakeCursor<kRampRed>},
     {"data.qz7", "Data\\DG_fnum.k12", true, MakeDigitsFont},
     {"data.qz7", "Data\\DG_falf.k12", true, MakeLatinFont},

@@ -42,7 +42,7 @@ int GenerateFloorMap(const Args& args);
 int SimulateFloors(const Args& args);
 // The dungeon screen: one frame of a played floor, drawn with the data's pictures, as PNG.
 int RenderDungeonFrame(const Args& args);
-// A 640 x 480 screen in memory for the game's drawing (the tool has no window).
+// A 640 x 480 screen and back buffer in memory for the game's drawing (the tool has no window).
 void AttachToolScreen();
 // The screen through the current palette as a PNG file.
 void WriteScreenPng(const std::string& path);

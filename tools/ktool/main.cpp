@@ -27,7 +27,7 @@ const Command kCommands[] = {
     {"sim", "--dungeon D --floor F [--seed S] --ticks N [--team K] [--check]", -1, SimulateFloors},
     {"frame", "--data DIR (--dungeon D --floor F | --arena RIVAL [--idle I]) [--seed S] [--team K] [--ticks N] [--minimap M] --out OUT.png", -1,
      RenderDungeonFrame},
-    {"ending", "--data DIR [--roll Y] --out OUT.png", -1, RenderEndingFrame},
+    {"ending", "--data DIR [--roll Y | --play-time SECONDS (game I)] --out OUT.png", -1, RenderEndingFrame},
 };
 
 // Message boxes of the engine go to standard error. The clock is virtual: only sleeping advances it,

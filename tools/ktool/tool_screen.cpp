@@ -1,5 +1,5 @@
-// The screen the game draws into when the tool runs it: 640 x 480 bytes in memory, and its picture
-// as PNG.
+// The screen the game draws into when the tool runs it: 640 x 480 bytes in memory with a back buffer
+// of the same size for the scenes' fades, and its picture as PNG.
 #include <vector>
 
 #include "engine/surface.h"
@@ -9,7 +9,9 @@
 
 void AttachToolScreen() {
   static std::vector<u8> pixels(640 * 480, 16);
+  static std::vector<u8> back(640 * 480, 16);
   g_screen = SurfaceDesc{pixels.data(), 0, 0, 640, 480, 640};
+  g_backBuffer = SurfaceDesc{back.data(), 0, 0, 640, 480, 640};
 }
 
 void WriteScreenPng(const std::string& path) {
