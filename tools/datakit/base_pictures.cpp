@@ -154,7 +154,10 @@ KitFrame BaseBackground() {
   AdvisorBox(f);
   // Help panel.
   Box(f, 110, 372, 492, 104, kRampSteel, 1, true);
-  Text(f, "HELP", 116, 386, Style(11, kRampSteel, 6, 9, -1));
+  // The label stands letter by letter in the panel's left margin: the help pictures' text starts
+  // at x 128 on the panel's first rows.
+  const char* const kLabel[] = {"H", "E", "L", "P"};
+  for (int i = 0; i < 4; ++i) Centred(f, kLabel[i], 119, 388 + 12 * i, Style(11, kRampSteel, 6, 9, -1));
   Box(f, 606, 372, 32, 104, kRampBrown, 4);
   return f;
 }

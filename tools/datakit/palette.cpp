@@ -13,7 +13,7 @@ constexpr KitRgb kSystemHigh[10] = {{255, 251, 240}, {160, 160, 164}, {128, 128,
                                     {0, 255, 255},   {255, 255, 255}};
 
 // Full-brightness hues of ramps 2 to 13.
-constexpr KitRgb kHues[12] = {{230, 40, 30},  {240, 140, 30}, {245, 225, 50},  {60, 200, 60},
+constexpr KitRgb kHues[12] = {{60, 200, 60},  {230, 40, 30}, {245, 225, 50},  {240, 140, 30},
                               {40, 210, 220}, {50, 90, 235},  {150, 70, 220},  {225, 60, 190},
                               {150, 95, 50},  {240, 190, 150}, {150, 160, 60}, {110, 140, 180}};
 
@@ -35,8 +35,8 @@ KitPalette Build() {
     const u8 v = static_cast<u8>(j * 17);
     p[static_cast<std::size_t>(RampColour(kRampGrey, j))] = {v, v, v};
   }
-  for (int r = kRampRed; r <= kRampSteel; ++r) {
-    const KitRgb& hue = kHues[r - kRampRed];
+  for (int r = kRampGreen; r <= kRampSteel; ++r) {
+    const KitRgb& hue = kHues[r - kRampGreen];
     for (int j = 0; j < 16; ++j) {
       p[static_cast<std::size_t>(RampColour(r, j))] = {Channel(hue.r, j), Channel(hue.g, j), Channel(hue.b, j)};
     }

@@ -5,13 +5,17 @@
 
 #include "tools/datakit/kit_picture.h"
 
+// The game draws some things in fixed colours: the HP gauges fill with colours 38 and 39 and pulse
+// their lost part through colours 81 to 92, which also light the highlighted rows. Green sits at
+// ramp 2 and orange, the colour of the other highlights, at ramp 5: HP reads green on every class
+// card, and the loss flickers orange.
 enum Ramp : int {
   kRampSystem = 0,
   kRampGrey = 1,
-  kRampRed = 2,
-  kRampOrange = 3,
+  kRampGreen = 2,
+  kRampRed = 3,
   kRampYellow = 4,
-  kRampGreen = 5,
+  kRampOrange = 5,
   kRampCyan = 6,
   kRampBlue = 7,
   kRampViolet = 8,
