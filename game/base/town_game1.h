@@ -4,6 +4,7 @@
 
 #include "engine/surface.h"
 #include "engine/types.h"
+#include "game/dungeon/all_dungeons_cleared.h"
 
 // True while list mode `mode` is locked in the phase and turn.
 bool IsListModeLocked(u8 mode, u8 phase, u16 turn);
@@ -18,7 +19,5 @@ void DrawLockMarks(const SurfaceDesc& surface, int highlight);
 // On the return to the base at the start of turns 3, 5, 10 and 15 the turn's picture waits for a
 // click; the list opened next (tab, a command button) may change. 0, or -1.
 int ShowTurnEventPicture(u16 turn, u16* tab);
-// 1 when dungeons 0, 1 and 2 are all cleared, else 0.
-int AreAllDungeonsCleared();
 // The phase-3 map's pictures, drawn on the surface (with checker, once more through the checker).
 void DrawTutorialBackdrop(const SurfaceDesc& surface, int checker);
