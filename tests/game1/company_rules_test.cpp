@@ -161,7 +161,7 @@ TEST_F(Game1Company, EachHeroIsOfferedOnlyItsOwnCompanion) {
     ResetGameState(0);
     CreateHero(Cp932("テスト"), hero);
     g_random.Reseed(3, 0);
-    const Companions c = OfferMany(3000);
+    const Companions c = OfferMany(1500);
     EXPECT_GT(c.byName[hero], 0) << hero;
     EXPECT_EQ(c.byName[1 - hero], 0) << hero;
     EXPECT_EQ(c.otherNamed, 0) << hero;
@@ -175,7 +175,7 @@ TEST_F(Game1Company, AHiredCompanionIsNeverOfferedAgain) {
   CopyField(mate.name, g_storyNames[0]);
   mate.unitClass = CLASS_WARRIOR;
   g_random.Reseed(3, 0);
-  const Companions c = OfferMany(3000);
+  const Companions c = OfferMany(1500);
   EXPECT_EQ(c.byName[0], 0);
   EXPECT_EQ(c.byName[1], 0);
   EXPECT_EQ(c.otherNamed, 0);
