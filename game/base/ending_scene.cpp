@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr u16 kEndingFrameInterval = 62;
 constexpr i32 kOverlayPicture = 0;     // drawn over everything
 constexpr i32 kBackgroundPicture = 8;
 #if KESTREL_GAME != 1

@@ -9,6 +9,9 @@
 
 #include "engine/types.h"
 
+// The scene's frame interval in ms, until the base sets its own.
+constexpr u16 kEndingFrameInterval = 62;
+
 #if KESTREL_GAME == 1
 // The roll comes in from the screen's bottom edge, one screen height behind the picture that scrolls
 // up ahead of it, and stops once its picture's bottom has risen to y 4.

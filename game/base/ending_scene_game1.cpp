@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr u16 kEndingFrameInterval = 62;
 constexpr i32 kLastPicture = 10;
 
 struct EndingPage {

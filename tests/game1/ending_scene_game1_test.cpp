@@ -80,13 +80,15 @@ TEST_F(GameOneEndingTest, TheRollFollowsItsLeadingPictureInsideTheWindowAndLasts
 TEST_F(GameOneEndingTest, ThePagesComeInOrderAndKeysDoNotShortenTheirWaits) {
   ASSERT_EQ(LoadEndingImages(), 0);
   std::vector<int> seen;
+  screen.Fill(0);
   platform.onPresent = [&] {
-    if (seen.empty() || seen.back() != At(320, 240)) seen.push_back(At(320, 240));
+    const int colour = At(320, 240);  // the first presents may still show the cleared screen
+    if (colour != 0 && (seen.empty() || seen.back() != colour)) seen.push_back(colour);
   };
   u64 slept = platform.slept;
   ASSERT_EQ(PlayEndingPages(), 0);
   const u64 quiet = platform.slept - slept;
-  std::vector<int> pages{0};  // from the cleared screen
+  std::vector<int> pages;
   for (int k = 1; k <= 9; ++k) pages.push_back(kPictureColour + k);
   EXPECT_EQ(seen, pages);
 

@@ -14,7 +14,9 @@
 
 int RenderEndingFrame(const Args& args) {
   std::optional<std::string> data, out;
+#if KESTREL_GAME == 1
   std::optional<long> playTime;
+#endif
   long y = kStaffRollTop;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
