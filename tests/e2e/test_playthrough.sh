@@ -272,7 +272,13 @@ done
 [ "$(fact rivalFights | cut -d, -f11)/$(fact rivalWins | cut -d, -f11)" = 1/1 ] ||
   fail "ranking battle: the rival's fights and wins are $(fact rivalFights) / $(fact rivalWins), not 1 / 1 for the 11th"
 
-# Every screen shows a picture, not a cleared screen.
-for shot in "$SHOTS"/*.bmp; do
-  [ "$(shot_colours "$shot")" -gt 20 ] || fail "$(basename "$shot") shows no picture"
-done
+# Every screen shows a picture, not a cleared screen: more than 20 colours (read in one pass).
+blank=$(python3 - "$SHOTS"/*.bmp <<'PY'
+import os, struct, sys
+for path in sys.argv[1:]:
+    data = open(path, "rb").read()
+    if len(set(data[struct.unpack_from("<I", data, 10)[0]:])) <= 20:
+        print(os.path.basename(path))
+PY
+)
+[ -z "$blank" ] || fail "screens without a picture: $blank"
