@@ -11,7 +11,8 @@ import sys
 def main():
     d = json.load(sys.stdin)
     p = d["progress"]
-    units = d["units"]
+    # The company: units 1 to 37 (the slots above hold the monsters and rivals of the last battle).
+    units = [u for u in d["units"] if u["index"] <= 37]
     team = d["teams"][d["playerTeam"]]
     facts = {
         "turn": p["turn"],

@@ -197,23 +197,45 @@ expect_log "task 5 TickDungeonScene"
 check_save "cave"
 for check in turn=2 phase=1 expeditions=1 returns=1 heroBattles=1; do expect_fact "cave" "${check%%=*}" "${check#*=}"; done
 
-# --- Turn 2: phases 1 and 2 ended as they stand.
+# --- Turn 2: six more mercenaries hired, and the team organised automatically.
 run_game kestrel2 "$dir" "$(open_slot1 kestrel2)
-$(end_phase 269 40_banner_phase2)
+click 40 98
+wait frames 10
+$(for i in 1 2 3 4 5 6; do printf '%s\n' "click 300 $(row_y 0)" "wait frames 10" "$YES" "wait frames 10" "$NO" "wait frames 10"; done)
+$(shot 40_hired)
+$(end_phase 269 41_banner_phase2)
 quit"
 expect_status 0
 check_save "turn 2 phase 1"
-expect_fact "turn 2 phase 1" phase 2
+for check in phase=2 units=9; do expect_fact "turn 2 phase 1" "${check%%=*}" "${check#*=}"; done
 run_game kestrel2 "$dir" "$(open_slot1 kestrel2)
-$(end_phase 213 41_banner_phase3)
+click 40 98
+wait frames 10
+$(shot 42_organise_question)
+$YES
+wait frames 30
+$(shot 43_organised)
+click 300 300
+wait frames 30
+$(shot 44_organised_closed)
+$(end_phase 213 45_banner_phase3)
 quit"
 expect_status 0
 check_save "turn 2 phase 2"
-expect_fact "turn 2 phase 2" phase 3
+for check in phase=3 team=9; do expect_fact "turn 2 phase 2" "${check%%=*}" "${check#*=}"; done
 start_gold=$(fact gold)
 
-# --- Turn 2, phase 3: the ranking list, the challenge of the rival in place 10 (row 10), the battle
-# run to its end and its results pages; the base follows with turn 3 saved.
+# The company trains hard before its first ranking battle: every member's base attack, defence and
+# speed become 200 (the save edited as a test fixture, still passing the check), so that the battle
+# is won whatever the simulation draws and the winner's branch is followed to the end.
+python3 "$HERE/strong_team.py" "$SAVE" 200 || fail "the save cannot be edited"
+check_save "training"
+
+# --- Turn 2, phase 3: the ranking list, the challenge of the rival directly above (place 11 of 12,
+# row 10) and its question, the battle run to its end, its three results pages (no reserve team
+# fought); the base follows
+# with turn 3 saved. The win pays the rival's prize, counts a fight and a win for the rival and
+# moves the company to the rival's place.
 run_game kestrel2 "$dir" "$(open_slot1 kestrel2)
 click 40 126
 wait frames 20
@@ -223,32 +245,40 @@ wait frames 10
 $(shot 51_challenge)
 $YES
 wait task TickRankingBattleScene 8000
-wait frames 150
+wait frames 60
 $(shot 52_arena)
+wait frames 90
+$(shot 53_arena_later)
 wait task none 6000
 wait frames 60
-$(shot 53_battle_page)
-$(for page in 54_growth_page 55_reserve_page 56_reserve_growth 57_loot_page; do
-    printf 'click 319 293\nwait frames 20\n'; shot $page
-  done)
-click 319 293
-wait frames 30
+$(shot 54_battle_page)
 click 319 293
 wait frames 20
+$(shot 55_growth_page)
+click 319 293
+wait frames 20
+$(shot 56_loot_page)
+click 319 293
 wait task HandleBaseSceneInput 8000
 wait frames 10
-$(shot 58_turn3)
+$(shot 59_turn3)
 quit"
 expect_status 0
 expect_log "task 5 TickRankingBattleScene"
 check_save "ranking battle"
-expect_fact "ranking battle" rankingBattle 0
-[ "$(fact rivalFights | cut -d, -f11)" = 1 ] || fail "ranking battle: the rival's fights are $(fact rivalFights)"
-turn=$(fact turn)
-[ "$turn" = 3 ] || [ "$turn" = 4 ] || fail "ranking battle: turn $turn after the battle, not 3 (or 4 when the hero fell)"
-echo "ranking battle: $([ "$(fact rivalWins | cut -d, -f11)" = 1 ] && echo won || echo lost), turn $turn, gold $start_gold -> $(fact gold)"
-
-# Every screen shows a picture, not a cleared screen.
-for shot in "$SHOTS"/*.bmp; do
-  [ "$(shot_colours "$shot")" -gt 20 ] || fail "$(basename "$shot") shows no picture"
+for check in turn=3 phase=1 rankingBattle=0 place=10 gold=$((start_gold + 300)); do
+  expect_fact "ranking battle" "${check%%=*}" "${check#*=}"
 done
+[ "$(fact rivalFights | cut -d, -f11)/$(fact rivalWins | cut -d, -f11)" = 1/1 ] ||
+  fail "ranking battle: the rival's fights and wins are $(fact rivalFights) / $(fact rivalWins), not 1 / 1 for the 11th"
+
+# Every screen shows a picture, not a cleared screen: more than 20 colours (read in one pass).
+blank=$(python3 - "$SHOTS"/*.bmp <<'PY'
+import os, struct, sys
+for path in sys.argv[1:]:
+    data = open(path, "rb").read()
+    if len(set(data[struct.unpack_from("<I", data, 10)[0]:])) <= 20:
+        print(os.path.basename(path))
+PY
+)
+[ -z "$blank" ] || fail "screens without a picture: $blank"

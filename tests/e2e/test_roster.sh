@@ -37,7 +37,7 @@ quit"
 expect_status 0
 
 knight=70   # the knight's class icon (yellow)
-warrior=38  # the warrior's class icon (red)
+warrior=54  # the warrior's class icon (red: ramp 3 of the stand-in palette, position 6)
 [ "$(pixel "$WORK/page1.bmp" 122 89)" -eq $knight ] || fail "the hero is not on the first row"
 [ "$(pixel "$WORK/page1.bmp" 122 $((89 + 23 * 11)))" -eq $warrior ] || fail "the first page has no twelfth row"
 [ "$(pixel "$WORK/page2.bmp" 122 $((89 + 23 * 4)))" -eq $warrior ] || fail "the second page has no fifth row"

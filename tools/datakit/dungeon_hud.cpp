@@ -51,21 +51,25 @@ KitFrame Shadow(int frame) {
 }
 
 const char* const kClassNames[4] = {"KNIGHT", "WARRIOR", "VALKYRIE", "SHOOTER"};
+// The HUD's member cards stand in two rows 44 pixels apart (y 386 and 430), 106 apart across: a card
+// is no taller than its row, or the second row hides the first row's class names.
+constexpr int kCardWidth = 100;
+constexpr int kCardHeight = 44;
 
 KitFrame Portrait(int unitClass) {
   static const int kRamps[4] = {kRampBlue, kRampRed, kRampViolet, kRampGreen};
   const int ramp = kRamps[unitClass];
-  KitFrame f(100, 48);
-  for (int y = 0; y < 48; ++y) KitFillRect(f, 0, y, 100, 1, RampColour(ramp, 3 + y / 12));
-  KitFrameRect(f, 0, 0, 100, 48, RampColour(ramp, 10));
-  DrawKitText(f, kClassNames[unitClass], 4, 46, TextStyle{9, ramp, 11, 15, kBlack});
+  KitFrame f(kCardWidth, kCardHeight);
+  for (int y = 0; y < kCardHeight; ++y) KitFillRect(f, 0, y, kCardWidth, 1, RampColour(ramp, 3 + y / 11));
+  KitFrameRect(f, 0, 0, kCardWidth, kCardHeight, RampColour(ramp, 10));
+  DrawKitText(f, kClassNames[unitClass], 4, kCardHeight - 1, TextStyle{9, ramp, 11, 15, kBlack});
   return f;
 }
 
 KitFrame PortraitGlow() {
-  KitFrame f(100, 48);
-  KitFrameRect(f, 0, 0, 100, 48, RampColour(kRampYellow, 15));
-  KitFrameRect(f, 1, 1, 98, 46, RampColour(kRampYellow, 12));
+  KitFrame f(kCardWidth, kCardHeight);
+  KitFrameRect(f, 0, 0, kCardWidth, kCardHeight, RampColour(kRampYellow, 15));
+  KitFrameRect(f, 1, 1, kCardWidth - 2, kCardHeight - 2, RampColour(kRampYellow, 12));
   return f;
 }
 
