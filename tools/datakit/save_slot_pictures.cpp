@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kBlack = 16;
-constexpr int kButtonX = 104, kFirstButtonY = 95, kSlotSpacing = 80;
+constexpr int kFirstButtonY = 95, kSlotSpacing = 80;
 constexpr int kButtonWidth = 432, kButtonStrip = 72;
 
 KitFrame Background() {
