@@ -197,7 +197,8 @@ expect_log "task 5 TickDungeonScene"
 check_save "cave"
 for check in turn=2 phase=1 expeditions=1 returns=1 heroBattles=1; do expect_fact "cave" "${check%%=*}" "${check#*=}"; done
 
-# --- Turn 2: six more mercenaries hired, and the team organised automatically.
+# --- Turn 2: six more mercenaries hired, and the team organised automatically; closing the
+# organisation's help asks at once whether the phase ends.
 run_game kestrel2 "$dir" "$(open_slot1 kestrel2)
 click 40 98
 wait frames 10
@@ -217,8 +218,12 @@ wait frames 30
 $(shot 43_organised)
 click 300 300
 wait frames 30
-$(shot 44_organised_closed)
-$(end_phase 213 45_banner_phase3)
+$(shot 44_end_question)
+click 250 290
+wait frames 30
+$(shot 45_banner_phase3)
+wait ms 4000
+wait frames 5
 quit"
 expect_status 0
 check_save "turn 2 phase 2"
@@ -261,7 +266,7 @@ $(shot 56_loot_page)
 click 319 293
 wait task HandleBaseSceneInput 8000
 wait frames 10
-$(shot 59_turn3)
+$(shot 57_turn3)
 quit"
 expect_status 0
 expect_log "task 5 TickRankingBattleScene"
