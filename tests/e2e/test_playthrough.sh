@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Game II's regular edition played as a player would, from an empty program folder to turn 3: a new
 # game (slot, hero, a typed name), two mercenaries hired, a weapon bought and handed to one of them,
-# the team chosen, the cave entered and left through its results pages, then in the next turn a
-# ranking battle against the rival above. The game is quit after each save and loaded again, so that
-# every save passes `ktool save check` and shows what the step did. The screenshots of each scene are
-# kept in $KESTREL_ARTEFACTS/playthrough (as PNG) when that variable is set.
+# the team chosen, the cave entered and left through its results pages, then in the next turn more
+# mercenaries, the automatic organisation and a ranking battle against the rival above, won (the
+# company's stats are raised in the save first, see below). The game is quit after each save and
+# loaded again, so that every save passes `ktool save check` and shows what the step did. The
+# screenshots of each scene are kept in $KESTREL_ARTEFACTS/playthrough (as PNG) when that variable
+# is set, also when the test fails.
 source "$(dirname "$0")/lib.sh"
 
 : "${KESTREL_TOOLS:?the folder of the built tools}"
