@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Game II's regular edition played as a player would, from an empty program folder to turn 3: a new
 # game (slot, hero, a typed name), two mercenaries hired, a weapon bought and handed to one of them,
-# the team chosen, the cave entered and left through its results pages, then in the next turn a
-# ranking battle against the rival above. The game is quit after each save and loaded again, so that
-# every save passes `ktool save check` and shows what the step did. The screenshots of each scene are
-# kept in $KESTREL_ARTEFACTS/playthrough (as PNG) when that variable is set.
+# the team chosen, the cave entered and left through its results pages, then in the next turn more
+# mercenaries, the automatic organisation and a ranking battle against the rival above, won (the
+# company's stats are raised in the save first, see below). The game is quit after each save and
+# loaded again, so that every save passes `ktool save check` and shows what the step did. The
+# screenshots of each scene are kept in $KESTREL_ARTEFACTS/playthrough (as PNG) when that variable
+# is set, also when the test fails.
 source "$(dirname "$0")/lib.sh"
 
 : "${KESTREL_TOOLS:?the folder of the built tools}"
@@ -197,7 +199,8 @@ expect_log "task 5 TickDungeonScene"
 check_save "cave"
 for check in turn=2 phase=1 expeditions=1 returns=1 heroBattles=1; do expect_fact "cave" "${check%%=*}" "${check#*=}"; done
 
-# --- Turn 2: six more mercenaries hired, and the team organised automatically.
+# --- Turn 2: six more mercenaries hired, and the team organised automatically; closing the
+# organisation's help asks at once whether the phase ends.
 run_game kestrel2 "$dir" "$(open_slot1 kestrel2)
 click 40 98
 wait frames 10
@@ -217,8 +220,12 @@ wait frames 30
 $(shot 43_organised)
 click 300 300
 wait frames 30
-$(shot 44_organised_closed)
-$(end_phase 213 45_banner_phase3)
+$(shot 44_end_question)
+click 250 290
+wait frames 30
+$(shot 45_banner_phase3)
+wait ms 4000
+wait frames 5
 quit"
 expect_status 0
 check_save "turn 2 phase 2"
@@ -261,7 +268,7 @@ $(shot 56_loot_page)
 click 319 293
 wait task HandleBaseSceneInput 8000
 wait frames 10
-$(shot 59_turn3)
+$(shot 57_turn3)
 quit"
 expect_status 0
 expect_log "task 5 TickRankingBattleScene"
