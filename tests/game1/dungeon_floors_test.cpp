@@ -17,6 +17,7 @@
 #include "game/state/game_tables.h"
 #include "game/state/records.h"
 #include "tests/dungeon/battle_fixture.h"
+#include "tests/game1/shared_screens.h"
 #include "tools/ktool/sim_company.h"
 
 namespace {
@@ -31,6 +32,7 @@ class Game1FloorTest : public BattleTest {
   void TearDown() override {
     g_tasks.ApplyRequests();
     g_tasks.RemoveAll();
+    ClearSharedScreens();
   }
 
   // The terrain tiles of the 3 by 3 block around key point k.

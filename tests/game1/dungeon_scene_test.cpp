@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,15 +25,24 @@
 #include "platform/fake/audio_fake.h"
 #include "tests/dungeon/dungeon_scene_fixture.h"
 #include "tests/engine/k12_builder.h"
+#include "tests/game1/shared_screens.h"
 
 namespace {
 
 class Game1SceneTest : public DungeonSceneTest {
  protected:
   void SetUp() override {
+    saved_ = std::make_unique<SavedColourTables>();
     DungeonSceneTest::SetUp();
+    g_tasks.ApplyRequests();  // tasks another suite left queued
+    g_tasks.RemoveAll();
     for (u8& s : g_progress.areaState) s = 0;
     g_progress.flags = 0;
+  }
+  void TearDown() override {
+    ClearSharedScreens();
+    DungeonSceneTest::TearDown();
+    saved_->Restore();
   }
 
   // Scene pictures 0..82, each a band of its own height (frame f is 100 + f / 10 rows high).
@@ -73,6 +83,7 @@ class Game1SceneTest : public DungeonSceneTest {
   }
 
   int result = 0;
+  std::unique_ptr<SavedColourTables> saved_;
 };
 
 struct LeaveCase {
