@@ -100,5 +100,6 @@ void NoteTask(int id, const char* name) { CurrentBackend().NoteTask(id, name ? n
 bool TakeDialogActions(int templateId, std::vector<DialogAction>* out) {
   return CurrentBackend().TakeDialogActions(templateId, out);
 }
+bool TakeTestHook(const std::string& name) { return CurrentBackend().TakeTestHook(name); }
 
 }  // namespace plat

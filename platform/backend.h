@@ -63,6 +63,8 @@ class Backend {
   virtual void NoteExit(int code) {}
   // Scripted dialog actions (see plat::TakeDialogActions).
   virtual bool TakeDialogActions(int templateId, std::vector<DialogAction>* out) { return false; }
+  // Scripted test hooks (see plat::TakeTestHook).
+  virtual bool TakeTestHook(const std::string& name) { return false; }
 };
 
 // The backend in use; RunProgram installs one, tests install their fake.

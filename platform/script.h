@@ -31,4 +31,9 @@ struct DialogAction {
 // Outside script mode the queue is always empty.
 bool TakeDialogActions(int templateId, std::vector<DialogAction>* out);
 
+// Test tooling, never a feature a player can reach: true once after the script's `hook NAME` line
+// asked for this hook (the program then does what the hook names, see the script parser). Outside
+// script mode, and when the script asked for no such hook, always false.
+bool TakeTestHook(const std::string& name);
+
 }  // namespace plat

@@ -30,6 +30,7 @@
 #include "game/dungeon/map_probes.h"
 #include "game/dungeon/monster_spawn.h"
 #include "game/dungeon/simulation.h"
+#include "platform/script.h"
 
 u8 g_dungeonHelpShown = 0;
 
@@ -230,6 +231,9 @@ i32 TickDungeonScene(i32) {
   } else if (g_buttons.hotId != 0) {
     g_inputKeys &= static_cast<u16>(~(kInLeft | kInRight));
   }
+  // Test tooling only: a scripted run's `hook clear-floor` fells the floor's monsters, which then
+  // leave the floor and clear it as the last monster's fall does.
+  if (plat::TakeTestHook("clear-floor")) KillAllMonsters();
   bool atGate = (g_inputKeys & kInSpace) != 0 && (d.viewFlags & VIEW_STAGE_CLEARED) != 0;
   if (!atGate) {
     if ((g_inputKeys & kInCtrl) != 0 && (g_inputKeys & kInSpace) == 0 && g_mainWindow.wheelCount == 0) return 0;

@@ -321,6 +321,9 @@ void ScriptDriver::Execute(const ScriptLine& line) {
     case ScriptOp::Screenshot:
       WriteScreenshot(line.name);
       break;
+    case ScriptOp::Hook:
+      hooks_.push_back(line.name);
+      break;
     case ScriptOp::Quit: {
       Event event;
       event.type = EventType::Close;
@@ -417,6 +420,14 @@ bool ScriptDriver::TakeDialogActions(int templateId, std::vector<DialogAction>* 
   return true;
 }
 
+bool ScriptDriver::TakeTestHook(const std::string& name) {
+  const auto hook = std::find(hooks_.begin(), hooks_.end(), name);
+  if (hook == hooks_.end()) return false;
+  hooks_.erase(hook);
+  LogEvent("hook " + name);
+  return true;
+}
+
 void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedure) {
   const auto take = [this](int templateId, std::vector<DialogAction>* out) { return TakeDialogActions(templateId, out); };
   SendInitEvent(dialog, procedure);
@@ -455,6 +466,8 @@ void ScriptDriver::NoteTask(int id, const char* name) {
 void ScriptDriver::NoteExit(int code) {
   for (const Reply& reply : replies_) LogEvent("unused answer " + reply.text);
   replies_.clear();
+  for (const std::string& hook : hooks_) LogEvent("unused hook " + hook);
+  hooks_.clear();
   LogEvent("exit " + std::to_string(code));
 }
 

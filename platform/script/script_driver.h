@@ -65,6 +65,7 @@ class ScriptDriver : public SdlBackend {
   void NoteTask(int id, const char* name) override;
   void NoteExit(int code) override;
   bool TakeDialogActions(int templateId, std::vector<DialogAction>* out) override;
+  bool TakeTestHook(const std::string& name) override;
   void RunModalDialog(DialogHandle dialog, const DialogProc& procedure) override;
 
  protected:
@@ -126,6 +127,7 @@ class ScriptDriver : public SdlBackend {
   std::deque<Reply> replies_;
   std::vector<Release> releases_;
   std::string task4_ = "none", task5_ = "none";
+  std::vector<std::string> hooks_;  // asked for by `hook` lines, not taken yet
   int cursorX_ = 0, cursorY_ = 0;
   int buttons_ = 0;
   bool altDown_ = false;

@@ -155,6 +155,15 @@ bool ParseLine(std::string_view text, ScriptLine* line) {
     line->name = std::string(rest);
     return !line->name.empty();
   }
+  // hook NAME: test tooling that no player can reach; the program takes the hook once, at the next
+  // place it looks for it (plat::TakeTestHook). The hooks: clear-floor, looked for by the dungeon
+  // scene's tick, fells every monster of the floor at once, so that the floor is cleared as when the
+  // last monster falls (a script cannot hunt monsters that flee through the maze in a short run).
+  if (verb == "hook") {
+    line->op = ScriptOp::Hook;
+    line->name = std::string(NextWord(&rest));
+    return !line->name.empty() && rest.empty();
+  }
   if (verb == "quit") {
     line->op = ScriptOp::Quit;
     return rest.empty();

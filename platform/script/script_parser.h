@@ -28,6 +28,7 @@ enum class ScriptOp {
   Answer,      // answer
   Dialog,      // dialog
   Screenshot,  // name: the file
+  Hook,        // name: the test hook
   Quit,
 };
 

@@ -211,6 +211,16 @@ TEST_F(ScriptDriverTest, DialogActionsAreTakenByTemplateOneLineAtATime) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"unused answer no", "exit 0"}));
 }
 
+TEST_F(ScriptDriverTest, AHookIsTakenOnceByItsNameAndAnUntakenOneIsLogged) {
+  plat::ScriptDriver& driver = Start("hook clear-floor\nhook other\n", false);
+  Drain();
+  EXPECT_FALSE(driver.TakeTestHook("clear"));
+  EXPECT_TRUE(driver.TakeTestHook("clear-floor"));
+  EXPECT_FALSE(driver.TakeTestHook("clear-floor")) << "a hook is taken once";
+  driver.NoteExit(0);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"hook clear-floor", "unused hook other", "exit 0"}));
+}
+
 // A dialog of two check boxes, an edit and OK/Cancel, ended by OK (1) or Cancel (-1).
 plat::DialogTemplate ScriptedDialog() {
   plat::DialogTemplate t;

@@ -54,6 +54,9 @@ TEST(ParseScriptTest, InputLines) {
   EXPECT_EQ(click.y, -4);
   EXPECT_EQ(ParseOne("rclick 1 2").op, plat::ScriptOp::RightClick);
   EXPECT_EQ(ParseOne("mouse 639 479").op, plat::ScriptOp::Mouse);
+  const auto hook = ParseOne("hook clear-floor");
+  EXPECT_EQ(hook.op, plat::ScriptOp::Hook);
+  EXPECT_EQ(hook.name, "clear-floor");
 }
 
 TEST(ParseScriptTest, AnswersAndDialogs) {
@@ -105,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "mouse 1", "mouse a b", "click 1 2 3", "answer maybe", "answer", "answer ok ok",
                       "dialog", "dialog x press 1", "dialog 103 press", "dialog 103 press 1 2", "dialog 103 push 1",
                       "dialog 103 check 1 maybe", "dialog 103 check 1", "dialog 103 close now", "dialog 103 text",
-                      "screenshot", "quit now", "QUIT"));
+                      "screenshot", "quit now", "QUIT", "hook", "hook clear-floor now"));
 
 TEST(ParseScriptTest, ListLinesAndWaitsOnDialogs) {
   const auto pick = ParseOne("dialog 107 dblclick 1008 2");
