@@ -50,14 +50,29 @@ void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc
     i32 pos = ReadLe16(data);
     data += 2;
     if (left == 0 && right == width) {
-      while (pos < width) {
-        const i32 count = ReadLe16(data);
-        put(origin + pos, data + 2, count, pos, row);
+      // A run's gap word and the next run's count word lie side by side: one load reads both, so
+      // that each run waits on one load instead of two. The last pair of a row is read in halves,
+      // as the count after the last gap may lie outside the row.
+      const u8* const rowEnd = data - 2 + length;
+      if (pos >= width) continue;
+      i32 count = ReadLe16(data);
+      const u8* pixels = data + 2;
+      for (;;) {
+        put(origin + pos, pixels, count, pos, row);
         pos += count;
-        data += 2 + count;
         if (pos >= width) break;
-        pos += ReadLe16(data);
-        data += 2;
+        const u8* const next = pixels + count;
+        if (next + 4 <= rowEnd) {
+          const u32 pair = ReadLe32(next);
+          pos += static_cast<i32>(pair & 0xFFFF);
+          if (pos >= width) break;
+          count = static_cast<i32>(pair >> 16);
+        } else {
+          pos += ReadLe16(next);
+          if (pos >= width) break;
+          count = ReadLe16(next + 2);
+        }
+        pixels = next + 4;
       }
       continue;
     }
