@@ -1,7 +1,8 @@
 """Two game programs trade on loopback, in script mode, each in its own program folder: the host
-started with "/sv NAME", the client with "/ip 127.0.0.1 NAME". A chat line goes each way, the host
-gives one weapon for the client's mercenary, both confirm; afterwards each save holds what the
-other gave and no longer what it gave away."""
+started with "/sv NAME", the client with "/ip 127.0.0.1 NAME", or both in the game with the SYSTEM
+dialog's buttons (the hero's name is the player's). A chat line goes each way, the host gives one
+weapon for the client's mercenary, both confirm; afterwards each save holds what the other gave and
+no longer what it gave away."""
 
 import shutil
 import sys
@@ -34,8 +35,36 @@ answer ok
 wait closed 107
 """
 
+# In the game: slot 1 loaded from the save screen (the tools edition explains its tools in a box),
+# then the SYSTEM dialog from the menu bar.
+LOAD_AND_OPEN_SYSTEM = """\
+dialog 103 press 1
+wait task HandleTitleInput 3000
+press enter
+wait task HandleSaveSlotInput 3000
+click 120 100
+{instructions}wait task HandleBaseSceneInput 8000
+wait frames 5
+click 600 20
+"""
+WAIT_BUTTON = "dialog 104 press 1001\n"
+CONNECT_BUTTON = "dialog 104 text 1000 127.0.0.1\ndialog 104 press 1005\n"
+BACK_IN_THE_GAME = "wait closed 107\nwait task HandleBaseSceneInput 3000\nquit\n"
 
-def run_pair(host_program, client_program):
+
+def in_game(program, button, script):
+    """The script of a trade started from the SYSTEM dialog's button, back in the base afterwards."""
+    opening = LOAD_AND_OPEN_SYSTEM.format(instructions="answer ok\n" if program == "kestrel2x" else "")
+    return opening + button + script + BACK_IN_THE_GAME
+
+
+def run_pair(host_program, client_program, from_system_dialog=False):
+    if from_system_dialog:
+        host_args, host_script = [], in_game(host_program, WAIT_BUTTON, HOST_SCRIPT)
+        client_args, client_script = [], in_game(client_program, CONNECT_BUTTON, CLIENT_SCRIPT)
+    else:
+        host_args, host_script = ["/sv", "ALPHA"], HOST_SCRIPT
+        client_args, client_script = ["/ip", "127.0.0.1", "BETA"], CLIENT_SCRIPT
     root = tp.work_root()
     try:
         host = tp.Folder(root, "host", "ALPHA")
@@ -44,9 +73,9 @@ def run_pair(host_program, client_program):
         before_host, before_client = ts.contents(host.path), ts.contents(client.path)
         for _ in range(3):
             port = tp.free_port()
-            h = host.start(host_program, ["/sv", "ALPHA"], HOST_SCRIPT, port)
+            h = host.start(host_program, host_args, host_script, port)
             tp.wait_listening(port, h)
-            c = client.start(client_program, ["/ip", "127.0.0.1", "BETA"], CLIENT_SCRIPT, port)
+            c = client.start(client_program, client_args, client_script, port)
             codes = tp.wait_exit(h), tp.wait_exit(c)
             if "ネットワークに接続できませんでした" not in host.read_log():
                 break  # else the port was taken meanwhile: another one
@@ -56,6 +85,8 @@ def run_pair(host_program, client_program):
         assert '1016="hello from beta"' in logs[0] and '1016="hello from alpha"' in logs[1], logs
         assert "トレード相手 = BETA" in logs[0] and "トレード相手 = ALPHA" in logs[1], logs
         assert "相手との接続が中断されました" in logs[1], logs[1]
+        if from_system_dialog:
+            assert all("dialog 104" in log for log in logs), logs
 
         host_units, host_weapons, host_trades = ts.contents(host.path)
         client_units, client_weapons, client_trades = ts.contents(client.path)
@@ -73,6 +104,7 @@ def run_pair(host_program, client_program):
 def main():
     run_pair("kestrel2", "kestrel1")
     run_pair("kestrel1", "kestrel2x")
+    run_pair("kestrel2x", "kestrel2", from_system_dialog=True)
     print("ok")
 
 
