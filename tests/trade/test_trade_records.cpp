@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 
 #include "game/trade/trade_record_checks.h"
 
@@ -20,15 +21,54 @@ UnitRecord GoodUnit() {
   return u;
 }
 
+WeaponRecord GoodWeapon() {
+  WeaponRecord w{};
+  std::strcpy(w.name, "Blade");
+  w.kind = 1;
+  std::strcpy(w.stamp, "peer");
+  w.uniqueId = 100;
+  return w;
+}
+
+// One changed field of a good record and whether the record still passes.
+template <typename Record>
+struct FieldRow {
+  const char* what;
+  std::function<void(Record&)> change;
+  bool valid;
+};
+
+template <typename Record>
+void ExpectEachRow(const Record& good, std::initializer_list<FieldRow<Record>> rows, bool (*isValid)(const Record&)) {
+  for (const FieldRow<Record>& row : rows) {
+    Record record = good;
+    row.change(record);
+    EXPECT_EQ(isValid(record), row.valid) << row.what;
+  }
+}
+
 }  // namespace
 
+TEST(TradeRecords, EachOutOfRangeFieldRefusesTheWeapon) {
+  ExpectEachRow<WeaponRecord>(GoodWeapon(), {
+      {"good", [](WeaponRecord&) {}, true},
+      {"empty name", [](WeaponRecord& w) { w.name[0] = 0; }, false},
+      {"unterminated name", [](WeaponRecord& w) { std::memset(w.name, 'A', sizeof w.name); }, false},
+      {"name of 20 bytes", [](WeaponRecord& w) { std::memset(w.name, 'A', sizeof w.name - 1); }, true},
+      {"kind 10", [](WeaponRecord& w) { w.kind = 10; }, true},
+      {"kind 11", [](WeaponRecord& w) { w.kind = 11; }, false},
+      {"effect 23", [](WeaponRecord& w) { w.effect = 23; }, true},
+      {"effect 24", [](WeaponRecord& w) { w.effect = 24; }, false},
+      {"unterminated stamp", [](WeaponRecord& w) { std::memset(w.stamp, 'S', sizeof w.stamp); }, false},
+      {"id 32767", [](WeaponRecord& w) { w.uniqueId = 32767; }, true},
+      {"id 32768", [](WeaponRecord& w) { w.uniqueId = 32768; }, false},
+      {"byte +52", [](WeaponRecord& w) { w.dropTemplate = 1; }, false},
+      {"byte +55", [](WeaponRecord& w) { w.reserved53[2] = 1; }, false},
+  }, IsValidTradedWeapon);
+}
+
 TEST(TradeRecords, EachOutOfRangeFieldRefusesTheMercenary) {
-  struct Row {
-    const char* what;
-    std::function<void(UnitRecord&)> change;
-    bool valid;
-  };
-  const Row rows[] = {
+  ExpectEachRow<UnitRecord>(GoodUnit(), {
       {"good", [](UnitRecord&) {}, true},
       {"Japanese name", [](UnitRecord& u) { std::strcpy(u.name, "\x83\x41\x83\x43"); }, true},
       {"empty name", [](UnitRecord& u) { u.name[0] = 0; }, false},
@@ -58,12 +98,7 @@ TEST(TradeRecords, EachOutOfRangeFieldRefusesTheMercenary) {
       {"bad weapon", [](UnitRecord& u) { std::strcpy(u.weapon.name, "W"); u.weapon.kind = 11; }, false},
       {"good weapon", [](UnitRecord& u) { std::strcpy(u.weapon.name, "W"); u.weapon.effect = 23; }, true},
       {"weapon bytes +52", [](UnitRecord& u) { std::strcpy(u.weapon.name, "W"); u.weapon.dropTemplate = 1; }, false},
-  };
-  for (const Row& row : rows) {
-    UnitRecord u = GoodUnit();
-    row.change(u);
-    EXPECT_EQ(IsValidTradedUnit(u), row.valid) << row.what;
-  }
+  }, IsValidTradedUnit);
 }
 
 TEST(TradeRecords, AReceivedMercenaryComesWithoutItsBattleAndTeam) {
