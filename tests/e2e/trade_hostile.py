@@ -1,7 +1,7 @@
 """A program waits for a partner ("/sv") and a test peer drives it through split, joined, garbled,
-truncated and out-of-range messages, a duplicate offer, another version, an early BYE and a
-connection dropped mid-trade. The program must never crash, must show the expected messages, must
-lose and duplicate nothing, and its save must still load."""
+truncated and out-of-range messages, a duplicate offer, another version, an early BYE, an opening
+that is no HELLO and a connection dropped mid-trade. The program must never crash, must show the
+expected messages, must lose and duplicate nothing, and its save must still load."""
 
 import shutil
 import struct
@@ -144,6 +144,9 @@ def main():
         # BYE before any HELLO, and a connection that closes inside the first header.
         opening_ends_session(root, "bye", tp.message(tp.BYE), "相手との接続が中断されました", False)
         opening_ends_session(root, "short", b"\x01\x00", "相手との接続が中断されました", False)
+        # A first message that is not a HELLO: a chat, and a type 0 (taken as BYE).
+        opening_ends_session(root, "chat", tp.message(tp.CHAT, 0, tp.text("hi")), "相手との接続が中断されました", False)
+        opening_ends_session(root, "none", tp.message(0), "相手との接続が中断されました", False)
     finally:
         shutil.rmtree(root, ignore_errors=True)
     print("ok")
