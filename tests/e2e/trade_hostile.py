@@ -16,6 +16,10 @@ GOOD_UNIT = tp.unit("DELTA", 30002)
 # Half a character at the end of a long chat: 90 bytes of text, a lead byte, then bytes that the
 # receiver cuts.
 LONG_CHAT = b"ready" + b"x" * 85 + b"\x82" + b"\xa0" * 5
+# What the program's player types: more than the chat edit takes (91 bytes, whole characters), so
+# that the partner gets 12 + 39 * 2 = 90 bytes.
+TYPED_CHAT = "saw-garbled-" + "あ" * 50
+SENT_CHAT = ("saw-garbled-" + "あ" * 39).encode("cp932")
 
 
 def broken_records():
@@ -43,7 +47,7 @@ SESSION_SCRIPT = """\
 wait lines 107 1010 1
 wait text 107 1016 first
 wait text 107 1011 不正なデータが送られてきました
-dialog 107 text 1000 saw-garbled
+dialog 107 text 1000 {typed}
 dialog 107 press 1
 wait text 107 1016 ready
 wait lines 107 1010 2
@@ -51,7 +55,7 @@ answer yes
 wait text 107 1011 トレードを行いました
 answer ok
 wait closed 107
-"""
+""".format(typed=TYPED_CHAT)
 
 
 def start(folder, script):
@@ -84,7 +88,7 @@ def session_through_bad_messages(root):
     # A chat and an offer joined in one send; then a chat with a wrong check word.
     peer.send(tp.message(tp.CHAT, 0, tp.text("first")) + tp.message(tp.ADD_WEAPON, 7, GOOD_WEAPON))
     peer.send(tp.message(tp.CHAT, 0, tp.text("garbled"), check=0x1234))
-    expect_chat(peer, b"saw-garbled")
+    expect_chat(peer, SENT_CHAT)
 
     # Unknown type, broken records, a good mercenary and duplicates of both offers, a later HELLO of
     # another version, a conflicting mercenary whose trade is refused, then the long chat.
