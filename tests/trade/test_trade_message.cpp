@@ -82,12 +82,15 @@ TEST(TradeReceive, ReadsSplitAndJoinedMessagesWhole) {
   for (std::size_t step : {std::size_t(1), std::size_t(3), std::size_t(1000)}) {
     Stream stream;
     stream.step = step;
-    stream.Add(Wire(MakeChatMessage("hello")));
+    // A chat that fills every text byte that travels, read into the same buffer as the weapon after
+    // it: the weapon's bytes that do not travel must not keep the chat's.
+    const std::string chat(kTradeTextEnd, 'h');
+    stream.Add(Wire(MakeChatMessage(chat.c_str())));
     stream.Add(Wire(MakeTradeMessage(12, 0, 0)));
     stream.Add(Wire(MakeAddWeaponMessage(7, PeerBlade())));
     TradeMessage m;
     ASSERT_EQ(ReceiveTradeMessage(stream.Source(), &m), TradeReceive::Message) << step;
-    EXPECT_STREQ(reinterpret_cast<const char*>(m.payload), "hello");
+    EXPECT_EQ(reinterpret_cast<const char*>(m.payload), chat);
     ASSERT_EQ(ReceiveTradeMessage(stream.Source(), &m), TradeReceive::Message);
     EXPECT_EQ(m.type, 12);  // taken as 8 bytes, to be ignored
     ASSERT_EQ(ReceiveTradeMessage(stream.Source(), &m), TradeReceive::Message);
