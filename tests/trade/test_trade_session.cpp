@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/command_line.h"
 #include "program/system_dialog.h"
@@ -15,6 +16,7 @@
 #include "game/state/armoury.h"
 #include "game/trade/trade_block.h"
 #include "game/trade/trade_message.h"
+#include "game/trade/trade_net.h"
 #include "game/trade/trade_receive.h"
 #include "game/trade/trade_session.h"
 #include "platform/fake/fake_platform.h"
@@ -180,4 +182,20 @@ TEST_F(TradeSessionTest, TheSystemDialogsWaitButtonRunsASessionUnderTheHerosName
   partner.join();
   EXPECT_EQ(name, "Captain");
   EXPECT_TRUE(SawBox("相手との接続が中断されました"));
+}
+
+TEST(TradePort, TheEnvironmentSetsItAndAnythingElseKeeps8227) {
+  const std::pair<const char*, u16> rows[] = {
+      {nullptr, 8227}, {"", 8227}, {"9000", 9000}, {"65535", 65535}, {"1", 1},
+      {"0", 8227}, {"65536", 8227}, {"-5", 8227}, {"9000x", 8227}, {" 9000", 8227}, {"port", 8227},
+  };
+  for (const auto& [text, port] : rows) {
+    if (text) {
+      setenv("KESTREL_TRADE_PORT", text, 1);
+    } else {
+      unsetenv("KESTREL_TRADE_PORT");
+    }
+    EXPECT_EQ(TradePort(), port) << (text ? text : "unset");
+  }
+  unsetenv("KESTREL_TRADE_PORT");
 }
