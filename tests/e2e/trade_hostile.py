@@ -49,6 +49,14 @@ wait text 107 1016 first
 wait text 107 1011 不正なデータが送られてきました
 dialog 107 text 1000 {typed}
 dialog 107 press 1
+wait text 107 1016 refused
+dialog 107 dblclick 1008 0
+dialog 107 press 1012
+answer ok
+wait lines 107 1010 2
+dialog 107 press 1012
+wait text 107 1011 トレードが拒否されました
+dialog 107 dblclick 1009 0
 wait text 107 1016 ready
 wait lines 107 1010 2
 answer yes
@@ -91,7 +99,7 @@ def session_through_bad_messages(root):
     expect_chat(peer, SENT_CHAT)
 
     # Unknown type, broken records, a good mercenary and duplicates of both offers, a later HELLO of
-    # another version, a conflicting mercenary whose trade is refused, then the long chat.
+    # another version, a conflicting mercenary whose trade is refused.
     data = tp.message(12)
     for kind, param, record in broken_records():
         data += tp.message(kind, param, record)
@@ -101,7 +109,21 @@ def session_through_bad_messages(root):
     peer.send(data)
     kind, flag, reason, _ = peer.recv()
     assert (kind, flag, reason) == (tp.ANSWER, 1, 1), (kind, flag, reason)
-    peer.send(tp.message(tp.REMOVE_UNIT, 0, tp.text("HOST")) + tp.message(tp.CHAT, 0, LONG_CHAT))
+
+    # The program asks for a trade itself: first refused by its own check (the mercenary named like
+    # its hero), then, with that mercenary withdrawn, refused by the peer's player; it withdraws its
+    # weapon again.
+    peer.send(tp.message(tp.CHAT, 0, tp.text("refused")))
+    kind, _, number, payload = peer.recv()
+    assert kind == tp.ADD_WEAPON, kind
+    peer.send(tp.message(tp.REMOVE_UNIT, 0, tp.text("HOST")))
+    kind, _, _, _ = peer.recv()
+    assert kind == tp.TRADE, kind
+    peer.send(tp.message(tp.ANSWER, 0, flag=1))
+    kind, _, withdrawn, _ = peer.recv()
+    assert (kind, withdrawn) == (tp.REMOVE_WEAPON, number), (kind, withdrawn, number)
+
+    peer.send(tp.message(tp.CHAT, 0, LONG_CHAT))
     peer.send(tp.message(tp.TRADE))
     kind, _, _, _ = peer.recv()
     assert kind == tp.TRADE, kind
@@ -115,6 +137,7 @@ def session_through_bad_messages(root):
     log = folder.read_log()
     assert code == 0, "exit %s\n%s" % (code, log)
     assert 'text="相手との接続が中断されました" answer=ok' in log, log
+    assert 'caption="TRADE" text="同じ名前の傭兵がいる為、トレードを行えません。" answer=ok' in log, log
     assert '1016="ready%s"' % ("x" * 85) in log, log  # the half character is dropped
     units, weapons, trades = ts.contents(folder.path)
     assert units == before_units + ["DELTA"], units
