@@ -1,6 +1,7 @@
 #include "engine/ck12.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/le_bytes.h"
 
@@ -49,6 +50,36 @@ bool CheckFrame(const u8* image, u32 size, u32 offset) {
   return true;
 }
 
+// Appends the opaque runs of every row record of the frame at `offset` of a checked image, and one
+// start per row record plus the end.
+void IndexFrameRuns(const u8* image, u32 offset, std::vector<K12Run>* runs, std::vector<u32>* starts) {
+  const u8* frame = image + offset;
+  const u32 height = ReadLe16(frame + 6);
+  const u32 top = frame[11];
+  const u32 bottom = frame[12];
+  u32 at = offset + kFrameHeaderSize;
+  const u32 records = top < height ? height - top - bottom : 0;
+  for (u32 row = 0; row < records; ++row) {
+    starts->push_back(static_cast<u32>(runs->size()));
+    const u32 length = ReadLe16(image + at);
+    at += 2;
+    const u32 end = at + length;
+    if (length != 0) {
+      u32 pos = ReadLe16(image + at);
+      u32 p = at + 2;
+      while (p < end) {
+        const u32 count = ReadLe16(image + p);
+        if (count != 0) runs->push_back(K12Run{static_cast<u16>(pos), static_cast<u16>(count), p + 2});
+        p += 2 + count;
+        pos += count + ReadLe16(image + p);
+        p += 2;
+      }
+    }
+    at = end;
+  }
+  starts->push_back(static_cast<u32>(runs->size()));
+}
+
 }  // namespace
 
 bool CheckK12Image(const u8* image, u32 size) {
@@ -69,11 +100,23 @@ int CK12::Load(u8* image, u32 imageSize) {
     std::free(image);
     return -1;
   }
+  std::vector<K12Run> runs;
+  std::vector<u32> starts;
+  std::vector<u32> frameStarts;
+  const u32 count = ReadLe16(image + 6);
+  frameStarts.reserve(count);
+  for (u32 i = 0; i < count; ++i) {
+    frameStarts.push_back(static_cast<u32>(starts.size()));
+    IndexFrameRuns(image, ReadLe32(image + kFileHeaderSize + 4 * i), &runs, &starts);
+  }
   Free();
   fileImage = image;
   size = imageSize;
   frameOffsets = image + kFileHeaderSize;
-  palettes = frameOffsets + 4 * static_cast<u32>(ReadLe16(image + 6));
+  palettes = frameOffsets + 4 * count;
+  runs_ = std::move(runs);
+  runStarts_ = std::move(starts);
+  frameRowStarts_ = std::move(frameStarts);
   return 0;
 }
 
@@ -85,6 +128,9 @@ void CK12::Free() {
   frameOffsets = nullptr;
   palettes = nullptr;
   size = 0;
+  runs_ = {};
+  runStarts_ = {};
+  frameRowStarts_ = {};
 }
 
 u16 CK12::FrameCount() const { return fileImage ? ReadLe16(fileImage + 6) : 0; }
@@ -99,6 +145,9 @@ bool CK12::GetFrame(i32 frame, K12Frame* out) const {
   out->top = header[11];
   out->bottom = header[12];
   out->rows = header + kFrameHeaderSize;
+  out->runs = runs_.data();
+  out->runStarts = runStarts_.data() + frameRowStarts_[f];
+  out->image = fileImage;
   return true;
 }
 

@@ -8,8 +8,18 @@
 // add up to the width.
 #pragma once
 
+#include <vector>
+
 #include "engine/surface.h"
 #include "engine/types.h"
+
+// One opaque run of a row record, found when the picture is loaded, so that the blitters reach each
+// run directly instead of walking the row's chain of count and skip words.
+struct K12Run {
+  u16 pos;     // the run's first column inside the frame
+  u16 count;   // its pixels, at least one
+  u32 pixels;  // the offset of its first pixel in the file image
+};
 
 struct K12Frame {
   u16 width = 0;
@@ -18,6 +28,11 @@ struct K12Frame {
   u8 top = 0;
   u8 bottom = 0;
   const u8* rows = nullptr;  // the first row record
+  // Row record i holds runs[runStarts[i]] up to runs[runStarts[i + 1]]; the runs' pixels are
+  // offsets from image.
+  const K12Run* runs = nullptr;
+  const u32* runStarts = nullptr;
+  const u8* image = nullptr;
 };
 
 // True when the image is a well-formed picture: the offset table and every frame header inside
@@ -72,6 +87,12 @@ class CK12 {
   const u8* frameOffsets = nullptr;
   const u8* palettes = nullptr;
   u32 size = 0;
+
+ private:
+  // Every frame's runs, and where each frame's row starts lie in runStarts.
+  std::vector<K12Run> runs_;
+  std::vector<u32> runStarts_;
+  std::vector<u32> frameRowStarts_;
 };
 
 // The shared picture objects; each scene's loader replaces them.

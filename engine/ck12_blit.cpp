@@ -1,23 +1,30 @@
-// The clipped run-length blitters. Each walks the frame's row records, skips rows above the clip
-// rectangle by their length words, and hands the visible part of every run to its pixel rule.
+// The clipped run-length blitters. Each goes through the runs of the frame's visible rows, as the
+// picture's run index lists them, and hands the visible part of every run to its pixel rule.
 #include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
-#define KESTREL_VBMI_REMAP 1
+#define KESTREL_X86_WIDE 1
 #endif
 
 #include "engine/ck12.h"
-#include "engine/le_bytes.h"
 
 namespace {
+
+// Forced inline: the walk and the pixel rules become one loop in each blitter, built with the
+// registers of the blitter that calls them.
+#if defined(__GNUC__)
+#define KESTREL_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define KESTREL_ALWAYS_INLINE inline
+#endif
 
 // Calls put(destination, source pixels, count, frame column, frame row) for every visible part of
 // a run. rowShifts (may be null) moves row i of the row records right by rowShifts[i] pixels. Rows
 // that lie wholly inside the clip's columns take a loop without the column clamps.
 template <class Put>
-void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y,
+KESTREL_ALWAYS_INLINE void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y,
                  i32 frame, const i16* rowShifts, Put put) {
   K12Frame f;
   if (!image.GetFrame(frame, &f) || f.top >= f.height) return;
@@ -27,76 +34,31 @@ void WalkClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc
   if (clip.y >= y0 + rows || clip.y + clip.height <= y0) return;
   if (!rowShifts && (clip.x >= x + width || clip.x + clip.width <= x)) return;
 
-  const u8* record = f.rows;
-  i32 first = 0;
-  if (clip.y > y0) {
-    first = clip.y - y0;
-    for (i32 i = 0; i < first; ++i) record += ReadLe16(record) + 2;
-  }
+  const i32 first = clip.y > y0 ? clip.y - y0 : 0;
   const i32 end = std::min(rows, clip.y + clip.height - y0);
   const i32 pitch = target.width;
   u8* line = target.bits + static_cast<std::ptrdiff_t>(y0 + first) * pitch;
   for (i32 i = first; i < end; ++i, line += pitch) {
-    const u32 length = ReadLe16(record);
-    const u8* data = record + 2;
-    record += length + 2;
-    if (length == 0) continue;
+    const K12Run* run = f.runs + f.runStarts[i];
+    const K12Run* const last = f.runs + f.runStarts[i + 1];
+    if (run == last) continue;
     const i32 rowX = x + (rowShifts ? rowShifts[i] : 0);
     const i32 left = clip.x > rowX ? clip.x - rowX : 0;
     const i32 right = std::min(clip.x + clip.width - rowX, width);
     if (left >= right) continue;
     const i32 row = f.top + i;
     u8* const origin = line + rowX;
-    i32 pos = ReadLe16(data);
-    data += 2;
     if (left == 0 && right == width) {
-      // A run's gap word and the next run's count word lie side by side: one load reads both, so
-      // that each run waits on one load instead of two. The last pair of a row is read in halves,
-      // as the count after the last gap may lie outside the row.
-      const u8* const rowEnd = data - 2 + length;
-      if (pos >= width) continue;
-      i32 count = ReadLe16(data);
-      const u8* pixels = data + 2;
-      for (;;) {
-        put(origin + pos, pixels, count, pos, row);
-        pos += count;
-        if (pos >= width) break;
-        const u8* const next = pixels + count;
-        if (next + 4 <= rowEnd) {
-          const u32 pair = ReadLe32(next);
-          pos += static_cast<i32>(pair & 0xFFFF);
-          if (pos >= width) break;
-          count = static_cast<i32>(pair >> 16);
-        } else {
-          pos += ReadLe16(next);
-          if (pos >= width) break;
-          count = ReadLe16(next + 2);
-        }
-        pixels = next + 4;
-      }
+      for (; run != last; ++run) put(origin + run->pos, f.image + run->pixels, run->count, run->pos, row);
       continue;
     }
-    while (pos < right) {
-      const i32 count = ReadLe16(data);
-      const u8* pixels = data + 2;
-      const i32 from = std::max(pos, left);
-      const i32 to = std::min(pos + count, right);
-      if (from < to) put(origin + from, pixels + (from - pos), to - from, from, row);
-      pos += count;
-      data = pixels + count;
-      if (pos >= right) break;
-      pos += ReadLe16(data);
-      data += 2;
+    for (; run != last && run->pos < right; ++run) {
+      const i32 from = std::max<i32>(run->pos, left);
+      const i32 to = std::min<i32>(run->pos + run->count, right);
+      if (from < to) put(origin + from, f.image + run->pixels + (from - run->pos), to - from, from, row);
     }
   }
 }
-
-// Forced inline: the blit loops call them for every few pixels.
-#if defined(__GNUC__)
-#define KESTREL_ALWAYS_INLINE [[gnu::always_inline]] inline
-#else
-#define KESTREL_ALWAYS_INLINE inline
-#endif
 
 template <class T>
 KESTREL_ALWAYS_INLINE T Load(const u8* p) {
@@ -109,33 +71,45 @@ KESTREL_ALWAYS_INLINE void Store(u8* p, T v) {
   std::memcpy(p, &v, sizeof v);
 }
 
-// A short run copied with a few wide moves; the moves at both ends may overlap inside the run.
+// Moves of 16 and 32 bytes. As vector types they take single moves where the caller is built for
+// registers that wide.
+#if defined(__GNUC__)
+typedef u8 Block16 __attribute__((vector_size(16)));
+typedef u8 Block32 __attribute__((vector_size(32)));
+#else
 struct Block16 {
   u8 bytes[16];
 };
+struct Block32 {
+  u8 bytes[32];
+};
+#endif
+template <class Block>
+KESTREL_ALWAYS_INLINE void Move(u8* to, const u8* from) {
+  Block v;
+  std::memcpy(&v, from, sizeof v);
+  std::memcpy(to, &v, sizeof v);
+}
+
+// A run copied with a few wide moves; the moves at both ends may overlap inside the run.
 KESTREL_ALWAYS_INLINE void CopyBytes(u8* to, const u8* from, i32 n) {
-  if (n >= 16) {
+  if (n >= 32) {
     if (n <= 64) {
-      // Four moves at 0, min(16, n - 16), min(32, n - 16) and n - 16 cover every length up to 64
-      // without a branch on the length.
-      const i32 o1 = std::min(16, n - 16), o2 = std::min(32, n - 16), o3 = n - 16;
-      const Block16 a = Load<Block16>(from), b = Load<Block16>(from + o1);
-      const Block16 c = Load<Block16>(from + o2), d = Load<Block16>(from + o3);
-      Store(to, a);
-      Store(to + o1, b);
-      Store(to + o2, c);
-      Store(to + o3, d);
+      Move<Block32>(to, from);
+      Move<Block32>(to + n - 32, from + n - 32);
       return;
     }
-    const Block16 last = Load<Block16>(from + n - 16);
-    for (i32 k = 0; k < n - 16; k += 16) Store(to + k, Load<Block16>(from + k));
-    Store(to + n - 16, last);
+    for (i32 k = 0; k < n - 32; k += 32) Move<Block32>(to + k, from + k);
+    Move<Block32>(to + n - 32, from + n - 32);
+  } else if (n >= 16) {
+    Move<Block16>(to, from);
+    Move<Block16>(to + n - 16, from + n - 16);
   } else if (n >= 8) {
-    Store(to, Load<u64>(from));
-    Store(to + n - 8, Load<u64>(from + n - 8));
+    Move<u64>(to, from);
+    Move<u64>(to + n - 8, from + n - 8);
   } else if (n >= 4) {
-    Store(to, Load<u32>(from));
-    Store(to + n - 4, Load<u32>(from + n - 4));
+    Move<u32>(to, from);
+    Move<u32>(to + n - 4, from + n - 4);
   } else {
     for (i32 k = 0; k < n; ++k) to[k] = from[k];
   }
@@ -146,7 +120,7 @@ struct CopyRun {
   void operator()(u8* to, const u8* from, i32 n, i32, i32) const { CopyBytes(to, from, n); }
 };
 
-#if KESTREL_VBMI_REMAP
+#if KESTREL_X86_WIDE
 // With the byte-permute instructions the whole 256-byte table sits in four registers and 64 pixels
 // are looked up at a time: two permutes pick from the low and the high half of the table, and the
 // pixel's top bit chooses between them. The last part of a run goes through masked moves, which
@@ -179,7 +153,7 @@ const bool g_wideRemap = __builtin_cpu_supports("avx512f") && __builtin_cpu_supp
 // can make the compiler read the table pointer or the source again. Runs of 16 pixels or more take
 // the wide lookup where the processor has it.
 KESTREL_ALWAYS_INLINE void RemapBytes(u8* out, const u8* in, i32 n, const u8* table) {
-#if KESTREL_VBMI_REMAP
+#if KESTREL_X86_WIDE
   if (n >= 16 && g_wideRemap) {
     RemapBytesWide(out, in, n, table);
     return;
@@ -205,17 +179,37 @@ struct RemapUnderRun {
   void operator()(u8* to, const u8*, i32 n, i32, i32) const { RemapBytes(to, to, n, table); }
 };
 
+#if KESTREL_X86_WIDE
+// The plain blit built for 32-byte registers, where the processor has them.
+__attribute__((target("avx2"))) void CopyClippedWide(const CK12& image, const SurfaceDesc& target,
+                                                     const SurfaceDesc& clip, i32 x, i32 y, i32 frame) {
+  WalkClipped(image, target, clip, x, y, frame, nullptr, CopyRun{});
+}
+const bool g_wideCopy = __builtin_cpu_supports("avx2");
+#endif
+
+void CopyClipped(const CK12& image, const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y,
+                 i32 frame) {
+#if KESTREL_X86_WIDE
+  if (g_wideCopy) {
+    CopyClippedWide(image, target, clip, x, y, frame);
+    return;
+  }
+#endif
+  WalkClipped(image, target, clip, x, y, frame, nullptr, CopyRun{});
+}
+
 }  // namespace
 
 void CK12::Draw(const SurfaceDesc& target, i32 x, i32 y, i32 frame) const {
   K12Frame f;
   if (!GetFrame(frame, &f)) return;
   const SurfaceDesc whole{nullptr, x, y, f.width, f.height, 0};
-  WalkClipped(*this, target, whole, x, y, frame, nullptr, CopyRun{});
+  CopyClipped(*this, target, whole, x, y, frame);
 }
 
 void CK12::DrawClipped(const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y, i32 frame) const {
-  WalkClipped(*this, target, clip, x, y, frame, nullptr, CopyRun{});
+  CopyClipped(*this, target, clip, x, y, frame);
 }
 
 void CK12::DrawRemapped(const SurfaceDesc& target, const SurfaceDesc& clip, i32 x, i32 y, i32 frame,

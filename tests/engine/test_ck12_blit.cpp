@@ -138,6 +138,60 @@ TestFrame Ramp(int w, int h) {
   return f;
 }
 
+// Row n holds one run of n pixels after a short gap, so that the run copies meet every length up to
+// beyond their widest moves, cut by clips at both ends as well as whole.
+TEST(CK12Blit, RunsOfEveryLengthMatchThePixels) {
+  constexpr int kRuns = 140;
+  constexpr int kWide = 160;
+  TestFrame f{kWide, kRuns, std::vector<int>(kWide * kRuns, -1), 0};
+  for (int n = 1; n <= kRuns; ++n) {
+    const int gap = n % 7;
+    for (int c = 0; c < n && gap + c < kWide; ++c) f.pixels[static_cast<std::size_t>((n - 1) * kWide + gap + c)] = (n * 3 + c) % 256;
+  }
+  const std::vector<u8> bytes = BuildK12({f});
+  CK12 image;
+  ASSERT_EQ(image.Load(MallocCopy(bytes), static_cast<u32>(bytes.size())), 0);
+  u8 table[256];
+  for (int i = 0; i < 256; ++i) table[i] = static_cast<u8>(255 - i);
+  const SurfaceDesc clips[] = {{nullptr, 0, 0, kWide, kRuns, 0}, {nullptr, 13, 5, 61, 120, 0}, {nullptr, 40, 0, 100, kRuns, 0}};
+  for (const SurfaceDesc& clip : clips) {
+    for (const bool remapped : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "clip " << clip.x << "," << clip.width << (remapped ? " remapped" : ""));
+      std::vector<u8> screen(kWide * kRuns, 1);
+      const SurfaceDesc target{screen.data(), 0, 0, kWide, kRuns, kWide};
+      if (remapped) {
+        image.DrawRemapped(target, clip, 0, 0, 0, table);
+      } else {
+        image.DrawClipped(target, clip, 0, 0, 0);
+      }
+      for (int r = 0; r < kRuns; ++r) {
+        for (int c = 0; c < kWide; ++c) {
+          const int p = f.At(c, r);
+          const bool inside = c >= clip.x && c < clip.x + clip.width && r >= clip.y && r < clip.y + clip.height;
+          const int want = p < 0 || !inside ? 1 : remapped ? table[p] : p;
+          ASSERT_EQ(screen[static_cast<std::size_t>(r * kWide + c)], want) << "row " << r << " column " << c;
+        }
+      }
+    }
+  }
+}
+
+// A picture loaded over another draws with its own runs; a refused one leaves the old picture whole.
+TEST(CK12Blit, ALoadReplacesTheRunsAndARefusedLoadKeepsThem) {
+  CK12 image;
+  const std::vector<u8> first = BuildK12({Ramp(6, 3)});
+  const std::vector<u8> second = BuildK12({TestFrame{3, 2, {-1, 9, -1, 8, -1, 7}, 0}});
+  ASSERT_EQ(image.Load(MallocCopy(first), static_cast<u32>(first.size())), 0);
+  ASSERT_EQ(image.Load(MallocCopy(second), static_cast<u32>(second.size())), 0);
+  std::vector<u8> bad = first;
+  bad.resize(bad.size() - 1);
+  EXPECT_EQ(image.Load(MallocCopy(bad), static_cast<u32>(bad.size())), -1);
+  std::vector<u8> screen(6 * 3, 0);
+  const SurfaceDesc t{screen.data(), 0, 0, 6, 3, 6};
+  image.DrawClipped(t, t, 0, 0, 0);
+  EXPECT_EQ(screen, (std::vector<u8>{0, 9, 0, 0, 0, 0, 8, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST(CK12Blit, FrameLeftOfTheScreenShowsItsRightColumns) {
   CK12 image;
   const std::vector<u8> bytes = BuildK12({Ramp(8, 1)});
