@@ -8,6 +8,7 @@
 
 #include "game/base/formation_grid.h"
 #include "game/base/list_modes.h"
+#include "game/base/records_screen.h"
 #include "tests/base/company_test_fixture.h"
 
 namespace {
@@ -196,6 +197,19 @@ TEST_F(TeamTest, RightClicksWithoutAPickShowTheUnit) {
     EXPECT_EQ(g_listWindow.pick, c.shownEntry >= 0 ? c.shownEntry : 99);
     EXPECT_EQ(g_formationPick, kNoPick);
   }
+}
+
+TEST_F(TeamTest, TheRecordsPageGivesTheFormationScreenBackWithItsGrid) {
+  ASSERT_NE(FormationOfFour(), nullptr);
+  const std::vector<int> cells = GridValues();
+  EXPECT_EQ(ClickFormationRow(1), 0);
+  ASSERT_NE(g_formationPick, kNoPick);
+  ASSERT_EQ(ShowRecordsScreen(), 0);
+  // The screen is opened afresh: the same grid, its buttons, and no member picked.
+  EXPECT_EQ(g_listWindow.listMode, LIST_FORMATION);
+  EXPECT_EQ(GridValues(), cells);
+  EXPECT_EQ(g_formationPick, kNoPick);
+  for (u16 id = 192; id <= 241; ++id) EXPECT_NE(g_buttons.Find(id), nullptr) << id;
 }
 
 TEST_F(TeamTest, AutomaticOrganisationTakesTheElevenStrongestInOrder) {
