@@ -2,6 +2,21 @@
 
 #include <cstring>
 
+#include "game/state/unit_slots.h"
+
+namespace {
+
+// The armoury is saved packed, as every reader of it expects: a place emptied by an equipment
+// exchange that is still open when the game is saved must not hide the weapons behind it.
+void CopyArmouryPacked(WeaponRecord* to) {
+  int place = 0;
+  for (const WeaponRecord& weapon : g_armoury) {
+    if (IsNamed(weapon)) to[place++] = weapon;
+  }
+}
+
+}  // namespace
+
 void BuildSaveImage(SaveImage* image) {
   std::memset(image, 0, sizeof *image);
   std::memcpy(image->stamp, g_stamp, sizeof image->stamp);
@@ -10,7 +25,7 @@ void BuildSaveImage(SaveImage* image) {
   image->options = g_options;
   std::memcpy(image->units, g_units, sizeof image->units);
   std::memcpy(image->teams, g_teams, sizeof image->teams);
-  std::memcpy(image->armoury, g_armoury, sizeof image->armoury);
+  CopyArmouryPacked(image->armoury);
   std::memcpy(image->recruits, g_recruits, sizeof image->recruits);
   std::memcpy(image->shopWeapons, g_shopWeapons, sizeof image->shopWeapons);
   std::memcpy(&image->dungeon, &g_dungeonBlock, sizeof image->dungeon);

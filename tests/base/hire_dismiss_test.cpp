@@ -2,12 +2,14 @@
 // hand-over to renaming.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "game/base/list_modes.h"
 #include "game/base/name_text.h"
 #include "game/state/company_counts.h"
+#include "game/state/game_tables.h"
 #include "tests/base/company_test_fixture.h"
 
 namespace {
@@ -116,6 +118,14 @@ TEST_F(HireTest, RenamingCutsALongNameAtAWholeCharacter) {
   }
 }
 
+TEST_F(HireTest, AStoryCharacterIsNeverOfferedRenaming) {
+  std::snprintf(g_recruits[0].name, sizeof g_recruits[0].name, "%s", g_reservedNames[0]);
+  Answer({plat::kKeyEnter});
+  EXPECT_EQ(HireRecruit(0), 0);
+  EXPECT_EQ(asked, std::vector<u16>{1});
+  EXPECT_EQ(std::string(g_units[2].name), g_reservedNames[0]);
+}
+
 class DismissTest : public CompanyTest {
  protected:
   void SetUp() override {
@@ -124,6 +134,16 @@ class DismissTest : public CompanyTest {
     Hire(2);
   }
 };
+
+TEST_F(DismissTest, AStoryCharacterStays) {
+  std::snprintf(g_units[3].name, sizeof g_units[3].name, "%s", g_reservedNames[2]);
+  BuildUnitList(kFirstHiredUnit, 0);
+  const i32 row = SortedListUnit(0) == &g_units[3] ? 0 : 1;
+  asked.clear();
+  EXPECT_EQ(DismissUnit(row), 0);
+  EXPECT_EQ(asked, std::vector<u16>{5});
+  EXPECT_EQ(CountHiredMercenaries(), 2);
+}
 
 TEST_F(DismissTest, TheHeroAndStoryNamesStayAndOthersGo) {
   // The hero is listed among the dismissable units only if something lets him in; a knight-class

@@ -8,6 +8,7 @@
 
 #include "game/base/formation_grid.h"
 #include "game/base/list_modes.h"
+#include "game/base/records_screen.h"
 #include "tests/base/company_test_fixture.h"
 
 namespace {
@@ -30,6 +31,13 @@ class TeamTest : public CompanyTest {
   }
   static void Join(int first, int count) {
     for (int u = first; u < first + count; ++u) AddToTeam(g_playerTeam, u);
+  }
+  // The hero and three members on the formation screen; answers the member on the second row.
+  static const UnitRecord* FormationOfFour() {
+    Join(2, 3);
+    g_listWindow.listMode = LIST_FORMATION;
+    EXPECT_EQ(OpenFormation(), 4);
+    return SortedListUnit(1);
   }
   static std::vector<int> GridValues() {
     std::vector<int> cells;
@@ -128,10 +136,7 @@ TEST_F(TeamTest, OpeningTheTeamListTakesKnockedOutUnitsOut) {
 }
 
 TEST_F(TeamTest, MovingAMemberOnTheGrid) {
-  Join(2, 3);
-  g_listWindow.listMode = LIST_FORMATION;
-  ASSERT_EQ(OpenFormation(), 4);
-  const UnitRecord* second = SortedListUnit(1);
+  const UnitRecord* second = FormationOfFour();
   ASSERT_NE(second, nullptr);
   // The leader's row and cell are refused.
   EXPECT_EQ(ClickFormationRow(0), 0);
@@ -162,6 +167,49 @@ TEST_F(TeamTest, MovingAMemberOnTheGrid) {
   EXPECT_EQ(third->formY, 3);
   ASSERT_EQ(OpenFormation(), 4);
   EXPECT_EQ(FormationCellUnit(0), third);
+}
+
+TEST_F(TeamTest, RightClicksWithoutAPickShowTheUnit) {
+  const UnitRecord* second = FormationOfFour();
+  ASSERT_NE(second, nullptr);
+  // A grid button's index is its id less 43; the grid's buttons are ids 192..240.
+  const auto cellIndex = [](i32 cell) { return 192 + cell - 43; };
+  const i32 secondCell = FormationCellOf(second->formX, second->formY);
+  ASSERT_NE(secondCell, 0);
+  struct Case {
+    const char* what;
+    int onRow;
+    i32 index;
+    int shownEntry;  // -1: nothing is shown
+  } cases[] = {
+      {"a member's row", 1, 2, 2},
+      {"an empty row", 1, 7, -1},
+      {"the leader's cell", 0, cellIndex(kLeaderCell), 0},
+      {"a member's cell", 0, cellIndex(secondCell), 1},
+      {"an empty cell", 0, cellIndex(0), -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_listWindow.step = 0;
+    g_listWindow.pick = 99;
+    EXPECT_EQ(RightClickFormation(c.onRow, c.index), 0);
+    EXPECT_EQ(g_listWindow.step, c.shownEntry >= 0 ? 2 : 0);
+    EXPECT_EQ(g_listWindow.pick, c.shownEntry >= 0 ? c.shownEntry : 99);
+    EXPECT_EQ(g_formationPick, kNoPick);
+  }
+}
+
+TEST_F(TeamTest, TheRecordsPageGivesTheFormationScreenBackWithItsGrid) {
+  ASSERT_NE(FormationOfFour(), nullptr);
+  const std::vector<int> cells = GridValues();
+  EXPECT_EQ(ClickFormationRow(1), 0);
+  ASSERT_NE(g_formationPick, kNoPick);
+  ASSERT_EQ(ShowRecordsScreen(), 0);
+  // The screen is opened afresh: the same grid, its buttons, and no member picked.
+  EXPECT_EQ(g_listWindow.listMode, LIST_FORMATION);
+  EXPECT_EQ(GridValues(), cells);
+  EXPECT_EQ(g_formationPick, kNoPick);
+  for (u16 id = 192; id <= 241; ++id) EXPECT_NE(g_buttons.Find(id), nullptr) << id;
 }
 
 TEST_F(TeamTest, AutomaticOrganisationTakesTheElevenStrongestInOrder) {

@@ -1,11 +1,13 @@
 """Facts of a save for the company's end-to-end test, read by the format reader that shares no code
-with the game: python3 company_save.py SAVE FIELD... prints one line per field.
+with the game: python3 company_save.py SAVE FIELD... prints one line per field. With --json in place
+of SAVE the same facts come from `ktool save dump --json` on stdin, so that the two can be compared.
 
 Fields: gold; phase; hired (names of units 2..37); armoury (names in place order); armoury-prices; weapons (unit: weapon of
 units 1..37); team (member unit indices of team 0, leader first); offsets (unit:fx,fy of team 0's
 members); shop (name:price of the shop's weapons); offers (name:price of the hire offers).
 """
 
+import json
 import struct
 import sys
 import os
@@ -64,7 +66,34 @@ def fact(raw, field):
     raise SystemExit("unknown field " + field)
 
 
+def json_fact(d, field):
+    units = {u["index"]: u for u in d["units"] if 1 <= u["index"] <= 37}
+    members = [m for m in d["teams"][0]["members"] if m != 0]
+    if field in ("gold", "phase"):
+        return str(d["progress"][field])
+    if field == "hired":
+        return " ".join(u["name"] for i, u in sorted(units.items()) if i >= 2)
+    if field == "armoury":
+        return " ".join(w["name"] for w in d["armoury"])
+    if field == "armoury-prices":
+        return " ".join(str(w["price"]) for w in d["armoury"])
+    if field == "weapons":
+        return " ".join("%d:%s" % (i, u["weapon"]["name"]) for i, u in sorted(units.items()))
+    if field == "team":
+        return " ".join(str(m) for m in members)
+    if field == "offsets":
+        return " ".join("%d:%d,%d" % (m, units[m]["formX"], units[m]["formY"]) for m in members)
+    if field in ("shop", "offers"):
+        return " ".join("%s:%d" % (w["name"], w["price"]) for w in d["shop" if field == "shop" else "recruits"])
+    raise SystemExit("unknown field " + field)
+
+
 def main():
+    if sys.argv[1] == "--json":
+        d = json.load(sys.stdin)
+        for field in sys.argv[2:]:
+            print(json_fact(d, field))
+        return
     raw = sf.read_save(open(sys.argv[1], "rb").read())
     for field in sys.argv[2:]:
         print(fact(raw, field))

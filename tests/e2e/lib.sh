@@ -110,6 +110,12 @@ for key in sys.argv[1].split("."):
 print(value)' "$2"
 }
 
+# end_phase_and_quit: the script lines that end phase 1 from the base's menu, answer the phase
+# question with Yes, wait out the next phase's banner and its save, and quit.
+end_phase_and_quit() {
+  printf '%s\n' "click 40 269" "wait frames 5" "click 250 290" "wait ms 4000" "wait frames 5" "quit"
+}
+
 # open_slot1 PROGRAM: the opening lines of a script that loads save slot 1 from the title and waits
 # for the base scene; the tools edition first shows its instructions box, answered OK.
 open_slot1() {

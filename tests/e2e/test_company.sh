@@ -12,6 +12,12 @@ HERE="$(cd "$(dirname "$0")" && pwd)"
 # Reading a save in python is slow: each save is read once, into a file of its facts.
 FIELDS="gold phase hired armoury armoury-prices weapons team offsets shop offers"
 read_facts() { python3 "$HERE/company_save.py" "$1" $FIELDS > "$1.facts"; }
+# ktool's JSON dump of the save shows the same facts as the format reader.
+check_dump() {
+  "$KTOOL" save dump "$1" --json | python3 "$HERE/company_save.py" --json $FIELDS > "$1.dumped" ||
+    fail "ktool cannot dump $1"
+  diff "$1.facts" "$1.dumped" >&2 || fail "ktool's dump of $1 differs from the format reader"
+}
 facts() {
   local i=1 f
   for f in $FIELDS; do
@@ -100,6 +106,7 @@ quit"
   expect_status 0
   local save="$dir/k_save1.dat"
   read_facts "$save"
+  check_dump "$save"
   "$KTOOL" save check "$save" >/dev/null || fail "$program: the save does not pass the check"
   [ "$(facts "$save" phase)" = 3 ] || fail "$program: the save is not of phase 3"
   local expected=$((gold - offer_price - shop_price + shop_price / 2))
@@ -139,6 +146,7 @@ quit"
   expect_status 0
   local save="$dir/k_save1.dat"
   read_facts "$save"
+  check_dump "$save"
   [ "$(facts "$save" team | wc -w)" = 6 ] || fail "$program: the organised team is $(facts "$save" team)"
   # The leader in the centre, everyone else on a cell of its own.
   local offsets

@@ -104,6 +104,49 @@ TEST_F(PartyExport, AFieldIsReadOnlyToItsWidth) {
   EXPECT_EQ(g_htmlText.find(std::string(19, 'N') + "!"), std::string::npos);
 }
 
+TEST_F(PartyExport, IdsOutsideTheirTablesShowAsUnknown) {
+  const std::string kUnknown = "???";
+  struct Row {
+    const char* what;
+    void (*change)(UnitRecord& unit);
+    std::string shown;  // in the unit's row of list C
+  } rows[] = {
+      {"a monster's personality beyond the four texts",
+       [](UnitRecord& u) {
+         u.unitClass = CLASS_MONSTER;
+         u.personality = 7;
+         u.battles = 1;
+       },
+       "&quot;D&quot;</td><td>" + kUnknown + "</td>"},
+      {"a second skill beyond the skill table",
+       [](UnitRecord& u) {
+         u.skill1 = 1;
+         u.skill2 = 40;
+       },
+       Cp932("　：　") + kUnknown + "</td>"},
+      {"a weapon's magic effect beyond the effect table",
+       [](UnitRecord& u) {
+         std::strcpy(u.weapon.name, "Axe");
+         u.weapon.effect = 200;
+         u.weapon.power = 9;
+       },
+       Cp932("＜") + kUnknown + Cp932("＞")},
+  };
+  const UnitRecord plain = g_units[3];
+  const std::string name = "Cy &amp; &quot;D&quot;";
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    g_units[3] = plain;
+    r.change(g_units[3]);
+    ASSERT_EQ(BuildPartyHtml(0), 0);
+    const std::size_t at = g_htmlText.rfind(name);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t start = g_htmlText.rfind("<tr", at);
+    const std::string row = g_htmlText.substr(start, g_htmlText.find("<tr", at) - start);
+    EXPECT_NE(row.find(r.shown), std::string::npos) << row;
+  }
+}
+
 TEST_F(PartyExport, PageMatchesTheGoldenCopy) {
   ASSERT_EQ(BuildPartyHtml(1), 0);
   const std::string golden = ReadAll(FixturePath("golden.htm"));

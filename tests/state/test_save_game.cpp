@@ -4,7 +4,9 @@
 #include <memory>
 #include <thread>
 
+#include "game/state/armoury.h"
 #include "game/state/save_game.h"
+#include "game/state/weapons.h"
 #include "game/state/save_slot_file.h"
 #include "platform/ui_thread.h"
 #include "save_fixture.h"
@@ -80,6 +82,25 @@ TEST_F(SaveGameTest, TheOptionsByteKeepsItsCurrentValue) {
   g_options = 1;
   ASSERT_EQ(LoadGame(0), 0);
   EXPECT_EQ(g_options, 1);
+}
+
+TEST_F(SaveGameTest, AnArmouryWithEmptiedPlacesIsSavedPacked) {
+  // Places 0 and 3 were emptied by an equipment exchange still open when the game is saved.
+  std::memset(g_armoury, 0, sizeof g_armoury);
+  const int attacks[] = {0, 11, 12, 0, 14};
+  for (int place = 0; place < 5; ++place) {
+    if (attacks[place] == 0) continue;
+    CreateWeapon(&g_armoury[place], 3, 0, 1);
+    g_armoury[place].attack = static_cast<u8>(attacks[place]);
+  }
+  ASSERT_EQ(SaveGame(0), 0);
+  EXPECT_EQ(g_armoury[0].name[0], 0);  // the open exchange keeps its places
+  ASSERT_EQ(LoadGame(0), 0);
+  ASSERT_EQ(CountArmoury(), 3);
+  EXPECT_EQ(g_armoury[0].attack, 11);
+  EXPECT_EQ(g_armoury[1].attack, 12);
+  EXPECT_EQ(g_armoury[2].attack, 14);
+  for (int place = 3; place < kArmouryPlaces; ++place) EXPECT_EQ(g_armoury[place].name[0], 0) << place;
 }
 
 TEST_F(SaveGameTest, ALoadedGameTakesTheSlotItWasLoadedFrom) {

@@ -31,6 +31,7 @@ void PutWeapon(DumpNode& object, const WeaponRecord& w) {
   Put(object, "power", DumpNumber(w.power));
   Put(object, "price", DumpNumber(w.price));
   Put(object, "uniqueId", DumpNumber(w.uniqueId));
+  Put(object, "stamp", Text(w.stamp));
   Put(object, "dropTemplate", DumpNumber(w.dropTemplate));
 }
 
@@ -89,6 +90,8 @@ DumpNode Units(const UnitRecord (&units)[kUnitCount]) {
     Put(item, "hp", DumpNumber(u.hp));
     Put(item, "state", DumpNumber(u.state));
     Put(item, "team", DumpNumber(u.team));
+    Put(item, "formX", DumpNumber(u.formX));
+    Put(item, "formY", DumpNumber(u.formY));
     Put(item, "force", DumpNumber(u.force));
     Put(item, "baseAttack", DumpNumber(u.baseAttack));
     Put(item, "baseDefence", DumpNumber(u.baseDefence));
