@@ -110,10 +110,11 @@ for key in sys.argv[1].split("."):
 print(value)' "$2"
 }
 
-# end_phase_and_quit: the script lines that end phase 1 from the base's menu, answer the phase
-# question with Yes, wait out the next phase's banner and its save, and quit.
+# end_phase_and_quit [MENU-Y]: the script lines that end the phase from the base's menu (its end
+# entry at y 269 in phase 1, 213 in phase 2), answer the phase question with Yes, wait out the next
+# phase's banner and its save, and quit.
 end_phase_and_quit() {
-  printf '%s\n' "click 40 269" "wait frames 5" "click 250 290" "wait ms 4000" "wait frames 5" "quit"
+  printf '%s\n' "click 40 ${1:-269}" "wait frames 5" "click 250 290" "wait ms 4000" "wait frames 5" "quit"
 }
 
 # open_slot1 PROGRAM: the opening lines of a script that loads save slot 1 from the title and waits
