@@ -30,11 +30,11 @@ plat::DialogTemplate LauncherTemplate() {
       {-1, ControlKind::GroupBox, Cp932("< その他 >"), 12, 102, 536, 84},
       {1002, ControlKind::RadioButton, Cp932(g_launcherEntries[2].radioText), 32, 128, 500, 22},
       {1003, ControlKind::RadioButton, Cp932(g_launcherEntries[3].radioText), 32, 154, 500, 22},
-      {kStartButton, ControlKind::DefaultButton, Cp932("ゲーム開始"), 12, 318, 128, 30},
-      {kManualButton, ControlKind::Button, Cp932("ゲームマニュアル"), 148, 318, 128, 30},
+      {kStartButton, ControlKind::DefaultButton, Cp932("ゲーム開始"), 12, 318, 120, 30},
+      {kManualButton, ControlKind::Button, Cp932("ゲームマニュアル"), 140, 318, 152, 30},
       {kDescription, ControlKind::TextBox, "", 12, 196, 536, 112},
-      {kCloseButton, ControlKind::Button, Cp932("閉じる"), 420, 318, 128, 30},
-      {kHomePageButton, ControlKind::Button, Cp932("公式サイトへ"), 284, 318, 128, 30},
+      {kCloseButton, ControlKind::Button, Cp932("閉じる"), 428, 318, 120, 30},
+      {kHomePageButton, ControlKind::Button, Cp932("公式サイトへ"), 300, 318, 120, 30},
       {-1, ControlKind::CentredStatic, Cp932(kMakersLine), 12, 362, 536, 20},
   };
   return t;
