@@ -53,35 +53,46 @@ inline std::string BaseSheet() {
   return std::string(bytes.begin(), bytes.end());
 }
 
+// An archive with the base's pictures in `folder` (with its trailing separator) and helpFrames help
+// pictures, each filled with helpColour plus its number.
+inline std::vector<u8> BaseArchive(const std::string& folder, int helpFrames, int helpColour = 30) {
+  return ArchiveBytes(BuildTestArchive({{folder + "mati_curs.k12", PlainK12(1, 8, 8), 1},
+                                        {folder + "mati_fnum.k12", PlainK12(52, 9, 14), 1},
+                                        {folder + "mati_falf.k12", PlainK12(68, 18, 20), 1},
+                                        {folder + "mati_fkana.k12", PlainK12(87, 18, 16), 1},
+                                        {folder + "mati_mbox.k12", PlainK12(3, 96, 112), 1},
+                                        {folder + "mati_mboxT.k12", PlainK12(27, 40, 20), 1},
+                                        {folder + "mati.k12", BaseSheet(), 1},
+                                        {folder + "mati_help.k12", PlainK12(helpFrames, 640, 48, helpColour), 1}}));
+}
+
+// The engine's and the company's globals as a new game finds them, with a fresh sound device, no
+// tasks or buttons, and the hero "テスト".
+inline void ResetBaseWorld() {
+  ShutdownSound();
+  InitDirectSound();
+  g_options = OPT_SE;
+  g_tasks.RemoveAll();
+  g_buttons.Clear();
+  g_curButtons = &g_buttons;
+  ResetFrameTimer();
+  ResetInput();
+  g_mainWindow.wheelCount = 0;
+  g_mainWindow.functionKeys = 0;
+  std::memset(g_recruits, 0, sizeof g_recruits);
+  std::memset(g_shopWeapons, 0, sizeof g_shopWeapons);
+  ResetGameState(0);
+  g_random.Reseed(7, 0);
+  CreateHero(Cp932("テスト"), 0);
+}
+
 class BaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_programFolder = folder.path().string() + "/";
-    WriteBytes(folder.path() / "data3.qz7",
-               ArchiveBytes(BuildTestArchive({{"Data3\\mati_curs.k12", PlainK12(1, 8, 8), 1},
-                                              {"Data3\\mati_fnum.k12", PlainK12(52, 9, 14), 1},
-                                              {"Data3\\mati_falf.k12", PlainK12(68, 18, 20), 1},
-                                              {"Data3\\mati_fkana.k12", PlainK12(87, 18, 16), 1},
-                                              {"Data3\\mati_mbox.k12", PlainK12(3, 96, 112), 1},
-                                              {"Data3\\mati_mboxT.k12", PlainK12(27, 40, 20), 1},
-                                              {"Data3\\mati.k12", BaseSheet(), 1},
-                                              {"Data3\\mati_help.k12", PlainK12(4, 640, 48), 1}})));
+    WriteBytes(folder.path() / "data3.qz7", BaseArchive("Data3\\", 4));
     ASSERT_EQ(LoadBaseImages(), 0);
-    ShutdownSound();
-    InitDirectSound();
-    g_options = OPT_SE;
-    g_tasks.RemoveAll();
-    g_buttons.Clear();
-    g_curButtons = &g_buttons;
-    ResetFrameTimer();
-    ResetInput();
-    g_mainWindow.wheelCount = 0;
-    g_mainWindow.functionKeys = 0;
-    std::memset(g_recruits, 0, sizeof g_recruits);
-    std::memset(g_shopWeapons, 0, sizeof g_shopWeapons);
-    ResetGameState(0);
-    g_random.Reseed(7, 0);
-    CreateHero(Cp932("テスト"), 0);
+    ResetBaseWorld();
     g_progress.flags |= PF_HERO_CREATED;
     g_progress.phase = 1;
     ResetListWindowState();

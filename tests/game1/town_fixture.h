@@ -40,30 +40,9 @@ class TownTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_programFolder = folder.path().string() + "/";
-    WriteBytes(folder.path() / "data.qz7",
-               ArchiveBytes(BuildTestArchive({{"Data\\mati_curs.k12", PlainK12(1, 8, 8), 1},
-                                              {"Data\\mati_fnum.k12", PlainK12(52, 9, 14), 1},
-                                              {"Data\\mati_falf.k12", PlainK12(68, 18, 20), 1},
-                                              {"Data\\mati_fkana.k12", PlainK12(87, 18, 16), 1},
-                                              {"Data\\mati_mbox.k12", PlainK12(3, 96, 112), 1},
-                                              {"Data\\mati_mboxT.k12", PlainK12(27, 40, 20), 1},
-                                              {"Data\\mati.k12", base_test::BaseSheet(), 1},
-                                              {"Data\\mati_help.k12", PlainK12(110, 640, 48, kHelpColour), 1}})));
+    WriteBytes(folder.path() / "data.qz7", base_test::BaseArchive("Data\\", 110, kHelpColour));
     ASSERT_EQ(LoadBaseImages(), 0);
-    ShutdownSound();
-    InitDirectSound();
-    g_options = OPT_SE;
-    g_tasks.RemoveAll();
-    g_buttons.Clear();
-    g_curButtons = &g_buttons;
-    ResetFrameTimer();
-    ResetInput();
-    g_mainWindow.wheelCount = 0;
-    std::memset(g_recruits, 0, sizeof g_recruits);
-    std::memset(g_shopWeapons, 0, sizeof g_shopWeapons);
-    ResetGameState(0);
-    g_random.Reseed(7, 0);
-    CreateHero(Cp932("テスト"), 0);
+    base_test::ResetBaseWorld();
     g_progress.phase = 1;
     ResetListWindowState();
     g_sceneHandover = SceneHandover{};
