@@ -53,6 +53,8 @@ wait text 107 1016 refused
 dialog 107 dblclick 1008 0
 dialog 107 press 1012
 answer ok
+dialog 107 text 1000 checked
+dialog 107 press 1
 wait lines 107 1010 2
 dialog 107 press 1012
 wait text 107 1011 トレードが拒否されました
@@ -116,6 +118,8 @@ def session_through_bad_messages(root):
     peer.send(tp.message(tp.CHAT, 0, tp.text("refused")))
     kind, _, number, payload = peer.recv()
     assert kind == tp.ADD_WEAPON, kind
+    # The program says when its own check has refused, so that the mercenary is withdrawn only then.
+    expect_chat(peer, b"checked")
     peer.send(tp.message(tp.REMOVE_UNIT, 0, tp.text("HOST")))
     kind, _, _, _ = peer.recv()
     assert kind == tp.TRADE, kind
