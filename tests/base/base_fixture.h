@@ -86,6 +86,17 @@ inline void ResetBaseWorld() {
   CreateHero(Cp932("テスト"), 0);
 }
 
+// What a test leaves behind: buttons, tasks, the sound device, the archive and pending events.
+inline void ClearBaseWorld() {
+  g_buttons.Clear();
+  g_messageButtons.Clear();
+  g_curButtons = &g_buttons;
+  g_tasks.RemoveAll();
+  ShutdownSound();
+  CloseArchive();
+  plat::ClearEvents();
+}
+
 class BaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -100,13 +111,7 @@ class BaseTest : public ::testing::Test {
   }
   void TearDown() override {
     platform.onSleep = nullptr;
-    g_buttons.Clear();
-    g_messageButtons.Clear();
-    g_curButtons = &g_buttons;
-    g_tasks.RemoveAll();
-    ShutdownSound();
-    CloseArchive();
-    plat::ClearEvents();
+    ClearBaseWorld();
   }
 
   // The menu of the phase, shown at once, with no list open.

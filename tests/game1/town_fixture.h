@@ -50,13 +50,7 @@ class TownTest : public ::testing::Test {
   void TearDown() override {
     platform.onSleep = nullptr;
     platform.onPresent = nullptr;
-    g_buttons.Clear();
-    g_messageButtons.Clear();
-    g_curButtons = &g_buttons;
-    g_tasks.RemoveAll();
-    ShutdownSound();
-    CloseArchive();
-    plat::ClearEvents();
+    base_test::ClearBaseWorld();
   }
 
   void OpenMenu(u8 phase, u16 turn) {
