@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_generator.h"
 #include "game/dungeon/floor_tables.h"
 

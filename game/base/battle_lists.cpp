@@ -21,13 +21,13 @@
 #if KESTREL_GAME == 1
 #include "game/base/town_game1.h"
 #endif
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/floor_treasure.h"
 #include "game/dungeon/ranking_battle.h"
 #include "game/dungeon/rival_roster.h"
-#include "game/dungeon/rival_stats.h"
+#include "game/state/rival_stats.h"
 #include "game/state/company_counts.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"

@@ -1,6 +1,6 @@
 // The figures of the records page, taken from the company's and the dungeons' records.
 #include "game/base/records_screen.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/state/company_counts.h"
 #include "game/state/records.h"

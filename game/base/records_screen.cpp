@@ -16,7 +16,7 @@
 #include "game/base/menu_bar.h"
 #include "game/base/text_widgets.h"
 #include "game/dungeon/floor_tables.h"
-#include "game/dungeon/rival_stats.h"
+#include "game/state/rival_stats.h"
 #include "game/state/company_counts.h"
 #include "game/state/play_time.h"
 #include "game/state/records.h"

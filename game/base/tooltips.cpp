@@ -9,7 +9,7 @@
 #include "game/base/menu_bar.h"
 #include "game/base/row_widgets.h"
 #include "game/base/text_widgets.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_life_cycle.h"
 #include "game/state/records.h"
 #include "game/state/unit_stats.h"

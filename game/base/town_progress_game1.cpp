@@ -8,7 +8,7 @@
 #include "game/base/base_scene.h"
 #include "game/base/help_widgets.h"
 #include "game/base/town_game1.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/state/records.h"
 
 namespace {

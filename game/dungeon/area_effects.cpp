@@ -3,7 +3,7 @@
 
 #include "engine/random.h"
 #include "game/dungeon/battle_rules.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/map_probes.h"
 #include "game/dungeon/unit_movement.h"
 #include "game/state/teams.h"

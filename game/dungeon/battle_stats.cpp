@@ -9,22 +9,11 @@ namespace {
 
 constexpr int kForceUpSkill = 26;
 
-u16 Scaled(u16 value, int percent) {
-  const i64 v = value + static_cast<i64>(value) * percent / 100;
-  return static_cast<u16>(std::clamp<i64>(v, 0, 65535));
-}
-
 void RefreshTeamForce(const UnitRecord& unit) {
   if (unit.team >= 0 && unit.team < kTeamCount) g_teams[unit.team].force = SumTeamForce(unit.team);
 }
 
 }  // namespace
-
-void ScaleCombatStats(UnitRecord* unit, int percent) {
-  unit->totalAttack = Scaled(unit->totalAttack, percent);
-  unit->totalDefence = Scaled(unit->totalDefence, percent);
-  unit->totalSpeed = Scaled(unit->totalSpeed, percent);
-}
 
 void RecomputeBattleStats(int unitIndex) {
   UnitRecord* unit = &g_units[unitIndex];

@@ -17,7 +17,7 @@
 #include "game/base/scene_loading.h"
 #include "game/base/scene_services.h"
 #include "game/base/title_card.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/floor_life_cycle.h"

@@ -1,5 +1,5 @@
 // What a unit meets on a cell: free floor, an ally, an enemy, the treasure, or nothing to enter.
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/map_probes.h"
 #include "game/state/teams.h"

@@ -3,7 +3,7 @@
 
 #include "engine/random.h"
 #include "game/dungeon/battle_rules.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/sound_cues.h"
 #include "game/dungeon/unit_traits.h"

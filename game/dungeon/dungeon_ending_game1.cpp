@@ -7,7 +7,7 @@
 #include "engine/transition.h"
 #include "game/base/title_card.h"
 #include "game/dungeon/all_dungeons_cleared.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/dungeon_sequences.h"
 #include "game/dungeon/floor_life_cycle.h"

@@ -3,7 +3,7 @@
 #include "engine/ck12.h"
 #include "engine/input.h"
 #include "engine/text_draw.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/floor_treasure.h"
 #include "game/state/teams.h"

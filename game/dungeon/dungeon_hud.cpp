@@ -11,7 +11,7 @@
 #include "engine/frame_step.h"
 #include "engine/input.h"
 #include "engine/text_draw.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/state/gauge.h"

@@ -15,7 +15,7 @@
 #include "engine/transition.h"
 #include "game/base/scene_services.h"
 #include "game/base/title_card.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/dungeon_sequences.h"

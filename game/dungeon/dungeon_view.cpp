@@ -7,7 +7,7 @@
 #include "engine/colour_tables.h"
 #include "engine/text_draw.h"
 #include "game/dungeon/directions.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/lighting.h"
 #include "game/dungeon/unit_traits.h"

@@ -4,7 +4,7 @@
 
 #include "engine/random.h"
 #include "engine/surface.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/floor_generator.h"
 #include "game/dungeon/floor_life_cycle.h"

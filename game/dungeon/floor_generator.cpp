@@ -4,7 +4,7 @@
 
 #include "engine/byte_buffer.h"
 #include "engine/random.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/layout_grid.h"
 #include "game/dungeon/layout_shapes.h"

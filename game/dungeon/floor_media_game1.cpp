@@ -5,7 +5,7 @@
 #include "engine/archive.h"
 #include "engine/ck12.h"
 #include "engine/sound.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/monster_spawn.h"

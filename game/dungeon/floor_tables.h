@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "engine/types.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 
 constexpr int kCaveDungeon = 3;
 constexpr int kMaxCarvedSize = 126;  // the carved area keeps an empty border on the 128 map

@@ -2,7 +2,7 @@
 // the dungeon view animates.
 #pragma once
 
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/state/records.h"
 
 // Game II rolls the current floor's treasure into its state and the floor treasure table (floors 4,

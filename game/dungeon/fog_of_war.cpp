@@ -2,7 +2,7 @@
 // around the hero.
 #include <algorithm>
 
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_life_cycle.h"
 #include "game/dungeon/map_probes.h"
 

@@ -5,7 +5,7 @@
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/task_list.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_sequences.h"
 #include "game/dungeon/floor_life_cycle.h"
 #include "game/dungeon/floor_tables.h"

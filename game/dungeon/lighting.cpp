@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/surface.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/map_probes.h"
 
 LightMaskSet g_lightMasks[2];

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/random.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/sound_cues.h"
 #include "game/state/game_tables.h"
 #include "game/state/unit_slots.h"

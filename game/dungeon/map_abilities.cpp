@@ -1,6 +1,6 @@
 // Gates and the map abilities the player's team lends: what the minimaps show and which cells start
 // explored.
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_life_cycle.h"
 #include "game/dungeon/map_probes.h"
 

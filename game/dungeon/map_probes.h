@@ -57,8 +57,6 @@ int FindRandomFreeCell(i32* x, i32* y, int px, int py, int r);
 int FindNearestOtherSide(i32* x, i32* y, int radius, const UnitRecord* leader, int* sameSideUnit);
 
 // Battle stats.
-// Attack, defence and speed totals + percent (truncated), each limited to 0..65535.
-void ScaleCombatStats(UnitRecord* unit, int percent);
 void RecomputeBattleStats(int unitIndex);
 void EndForceUp(int unitIndex);
 void RecomputeTeamBattleStats();

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "engine/random.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/map_probes.h"
 #include "game/state/teams.h"
 

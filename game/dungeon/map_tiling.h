@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/types.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 
 // Every pattern cell (c, r) of value low..high gives map cell (x0 + c, y0 + r) height value - 1 and
 // the terrain tile; other values leave the cell as it is.

@@ -1,7 +1,7 @@
 // One simulation tick: the units, the team order, the hero's command and every team.
 #include "engine/input.h"
 #include "engine/window_main.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_life_cycle.h"
 #include "game/dungeon/floor_treasure.h"
 #include "game/dungeon/map_probes.h"

@@ -1,7 +1,7 @@
 #include "game/dungeon/sound_cues.h"
 
 #include "engine/sound.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/map_probes.h"
 #include "game/state/teams.h"
 

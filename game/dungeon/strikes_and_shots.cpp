@@ -1,6 +1,6 @@
 // Melee blows, launching shots and shots in flight.
 #include "game/dungeon/combat.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/map_probes.h"
 #include "game/dungeon/sound_cues.h"
 #include "game/state/teams.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "game/dungeon/directions.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/map_probes.h"
 #include "game/state/teams.h"
 

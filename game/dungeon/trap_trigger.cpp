@@ -1,6 +1,6 @@
 #include "engine/random.h"
 #include "game/dungeon/battle_rules.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/map_probes.h"
 #include "game/dungeon/sound_cues.h"
 #include "game/dungeon/traps.h"

@@ -1,7 +1,5 @@
-#include "game/dungeon/treasure_state.h"
-
-#include "game/dungeon/dungeon_records.h"
 #include "game/dungeon/floor_tables.h"
+#include "game/state/dungeon_records.h"
 
 void ResetTreasureState() {
   for (int d = 0; d < kDungeonCount; ++d)

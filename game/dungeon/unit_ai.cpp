@@ -1,7 +1,7 @@
 #include "game/dungeon/unit_ai.h"
 
 #include "engine/random.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/formation.h"
 #include "game/dungeon/map_probes.h"

@@ -1,5 +1,5 @@
 // Which cell a unit stands on: the occupant byte, the shot overlay, and putting a unit on the map.
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/map_probes.h"
 
 namespace {

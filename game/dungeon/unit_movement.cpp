@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/random.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_treasure.h"
 #include "game/dungeon/combat.h"
 #include "game/dungeon/formation.h"

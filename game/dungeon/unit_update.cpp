@@ -4,7 +4,7 @@
 #include "engine/task_list.h"
 #include "game/dungeon/battle_rules.h"
 #include "game/dungeon/combat.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_sequences.h"
 #include "game/dungeon/floor_life_cycle.h"
 #include "game/dungeon/floor_tables.h"

@@ -4,8 +4,8 @@
 
 #include "engine/now_ms.h"
 #include "engine/strings.h"
-#include "game/dungeon/dungeon_records.h"
-#include "game/dungeon/rival_stats.h"
+#include "game/state/dungeon_records.h"
+#include "game/state/rival_stats.h"
 #include "game/state/armoury.h"
 #include "game/state/game_tables.h"
 #include "game/state/recruits.h"

@@ -5,7 +5,6 @@
 
 #include "engine/home_page.h"
 #include "engine/strings.h"
-#include "game/dungeon/map_probes.h"
 #include "game/state/company_counts.h"
 #include "game/state/game_tables.h"
 #include "game/state/html_text.h"

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "engine/types.h"
-#include "game/dungeon/dungeon_records.h"
-#include "game/dungeon/rival_stats.h"
+#include "game/state/dungeon_records.h"
+#include "game/state/rival_stats.h"
 #include "game/state/records.h"
 
 struct SaveImage {

@@ -1,5 +1,7 @@
 #include "game/state/unit_stats.h"
 
+#include <algorithm>
+
 #include "engine/random.h"
 #include "game/state/game_tables.h"
 
@@ -121,4 +123,19 @@ int PickRandomSkill(int unitClass, int exclude, int rarer) {
     if (!ClassMayDrawSkill(g_skills[s].classRule, unitClass)) continue;
     return s;
   }
+}
+
+namespace {
+
+u16 ScaledStat(u16 value, int percent) {
+  const i64 v = value + static_cast<i64>(value) * percent / 100;
+  return static_cast<u16>(std::clamp<i64>(v, 0, 65535));
+}
+
+}  // namespace
+
+void ScaleCombatStats(UnitRecord* unit, int percent) {
+  unit->totalAttack = ScaledStat(unit->totalAttack, percent);
+  unit->totalDefence = ScaledStat(unit->totalDefence, percent);
+  unit->totalSpeed = ScaledStat(unit->totalSpeed, percent);
 }

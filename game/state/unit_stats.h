@@ -14,6 +14,8 @@ void RecalcUnitStats(UnitRecord* unit, int withWeapon);
 int AwakenSkill(UnitRecord* unit);
 // Skill II as the lists show it: -1 while it is not yet known.
 int GetShownSecondSkill(const UnitRecord* unit);
+// Attack, defence and speed totals + percent (truncated), each limited to 0..65535.
+void ScaleCombatStats(UnitRecord* unit, int percent);
 // A random skill id 0..27 other than exclude that the class may draw; rarer (1) makes rare skills
 // rarer still.
 int PickRandomSkill(int unitClass, int exclude, int rarer);

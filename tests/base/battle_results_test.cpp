@@ -7,9 +7,9 @@
 #include "game/base/battle_results.h"
 #include "game/base/growth.h"
 #include "game/base/list_modes.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_tables.h"
-#include "game/dungeon/rival_stats.h"
+#include "game/state/rival_stats.h"
 #include "game/state/teams.h"
 #include "tests/base/base_fixture.h"
 

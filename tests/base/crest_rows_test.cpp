@@ -4,7 +4,7 @@
 #include "game/base/help_widgets.h"
 #include "game/base/list_window.h"
 #include "game/base/text_widgets.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "tests/base/widget_fixture.h"
 
 namespace {

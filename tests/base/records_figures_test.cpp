@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "game/base/records_screen.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_tables.h"
-#include "game/dungeon/rival_stats.h"
+#include "game/state/rival_stats.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
 #include "game/state/teams.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/map_probes.h"
 #include "game/dungeon/sound_cues.h"
 #include "game/state/unit_stats.h"

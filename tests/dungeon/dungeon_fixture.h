@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "engine/random.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
 #include "game/state/teams.h"

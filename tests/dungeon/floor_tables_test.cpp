@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/random.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_generator.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/monster_templates.h"
 #include "game/dungeon/rival_maps.h"
-#include "game/dungeon/treasure_state.h"
 #include "platform/text.h"
 
 namespace {

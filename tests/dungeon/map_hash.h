@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 
 // FNV-1a over the map and the key points.
 inline u32 MapHash() {

@@ -9,11 +9,11 @@
 
 #include "engine/strings.h"
 #include "game/base/base_scene.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/monster_spawn.h"
 #include "game/dungeon/monster_templates.h"
-#include "game/dungeon/rival_stats.h"
+#include "game/state/rival_stats.h"
 #include "game/state/new_game.h"
 #include "game/state/recruits.h"
 #include "game/state/teams.h"

@@ -7,7 +7,7 @@
 
 #include "engine/task_list.h"
 #include "game/dungeon/combat.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_life_cycle.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/floor_treasure.h"

@@ -6,7 +6,7 @@
 #include "game/base/base_scene.h"
 #include "game/base/battle_results.h"
 #include "game/base/growth.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
 #include "platform/fake/fake_platform.h"

@@ -24,7 +24,7 @@
 #include "game/base/base_scene.h"
 #include "game/base/menu_bar.h"
 #include "game/base/scene_loading.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
 #include "platform/fake/audio_fake.h"

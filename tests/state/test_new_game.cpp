@@ -1,7 +1,7 @@
 // A new game: the reset, the hero and the starting weapons.
 #include <set>
-#include "game/dungeon/dungeon_records.h"
-#include "game/dungeon/rival_stats.h"
+#include "game/state/dungeon_records.h"
+#include "game/state/rival_stats.h"
 #include "game/state/armoury.h"
 #include "game/state/company_counts.h"
 #include "game/state/game_tables.h"

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/random.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_generator.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/rival_maps.h"

@@ -20,7 +20,7 @@
 #include "engine/window_main.h"
 #include "game/state/recruits.h"
 #include "game/base/scene_loading.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/floor_life_cycle.h"

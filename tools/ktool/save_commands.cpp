@@ -25,7 +25,7 @@
 #include "game/state/save_image.h"
 #include "game/state/shop.h"
 #include "game/state/teams.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "tools/ktool/commands.h"
 #include "tools/ktool/save_dump.h"
 

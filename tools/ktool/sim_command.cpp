@@ -12,7 +12,7 @@
 
 #include "engine/random.h"
 #include "engine/task_list.h"
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_life_cycle.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/map_probes.h"

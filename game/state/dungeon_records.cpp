@@ -1,8 +1,6 @@
-#include "game/dungeon/dungeon_records.h"
+#include "game/state/dungeon_records.h"
 
 #include <cstring>
-
-#include "game/dungeon/treasure_state.h"
 
 DungeonBlock g_dungeonBlock;
 CaveProgress& g_caveProgress = g_dungeonBlock.caveProgress;

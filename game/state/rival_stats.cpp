@@ -1,4 +1,4 @@
-#include "game/dungeon/rival_stats.h"
+#include "game/state/rival_stats.h"
 
 #include <cstring>
 

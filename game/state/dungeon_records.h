@@ -158,3 +158,6 @@ extern DungeonState& g_dungeonState;
 
 // Zeroes the whole block, then sets the treasure kinds of every floor (new game).
 void ResetDungeonProgress();
+// Every floor's treasure state becomes {its kind from the floor treasure table, untaken}. The table
+// belongs to the dungeon, which defines this function.
+void ResetTreasureState();
