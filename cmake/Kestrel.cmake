@@ -9,6 +9,17 @@ function(kestrel_add_game_sources)
   endforeach()
 endfunction()
 
+# Sources that only the tools edition carries (its rare-weapon dialog); editions/ adds them to that
+# edition's game library alone.
+set_property(GLOBAL PROPERTY KESTREL_TOOLS_EDITION_SOURCES "")
+
+function(kestrel_add_tools_edition_sources)
+  foreach(src IN LISTS ARGN)
+    get_filename_component(abs "${src}" ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY KESTREL_TOOLS_EDITION_SOURCES "${abs}")
+  endforeach()
+endfunction()
+
 # The program's spine registers its sources the same way; it is compiled once per program above
 # that program's game code.
 set_property(GLOBAL PROPERTY KESTREL_SPINE_SOURCES "")

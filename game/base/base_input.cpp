@@ -12,9 +12,11 @@
 #include "game/base/list_modes.h"
 #include "game/base/list_window.h"
 #include "game/base/menu_bar.h"
-#include "game/base/rare_weapon_dialog.h"
 #include "game/state/armoury.h"
 #include "game/state/records.h"
+#if TOOLS_EDITION
+#include "game/base/rare_weapon_dialog.h"
+#endif
 
 namespace {
 
