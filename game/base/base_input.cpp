@@ -21,7 +21,6 @@
 namespace {
 
 constexpr u16 kExchangeCommand = LIST_EXCHANGE + 26;
-constexpr u16 kCrestCommand = LIST_CREST_TRAINING + 26;
 
 bool InPhaseIndicator(i32 x, i32 y) { return x >= 230 && x < 230 + 187 && y >= 22 && y < 22 + 19; }
 

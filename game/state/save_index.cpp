@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr const char* kIndexName = "k_index.dat";
 constexpr u32 kIndexSize = sizeof(SaveIndexEntry) * kSaveSlots;
 
 }  // namespace
