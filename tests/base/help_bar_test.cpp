@@ -68,13 +68,17 @@ TEST_F(HelpBarTest, PhaseIndicatorBlinksOnlyWhileItCanEndThePhase) {
   EXPECT_EQ(Pixel(230, 22), widget_test::kBackground);
 }
 
-TEST_F(HelpBarTest, NothingInStateTwoOrWhileAHelpPageWaits) {
+TEST_F(HelpBarTest, NothingInStateTwoAndOnlyThePageLabelWhileAHelpPageWaits) {
   g_buttons.pointedId = 27;
+  g_listWindow.pageFlag = 1;
+  g_listWindow.page = 1;
   DrawHelpBar(g_screen, 2);
   EXPECT_EQ(HelpShown(), widget_test::kBackground);
+  EXPECT_EQ(widget_test::ReadLine(g_screen, 42, 540), "");
   g_listWindow.helpShowing = 1;
   DrawHelpBar(g_screen, 0);
   EXPECT_EQ(HelpShown(), widget_test::kBackground);
+  EXPECT_EQ(widget_test::ReadLine(g_screen, 42, 540), "Page.2") << "the open list's page tab keeps its label";
 }
 
 TEST_F(HelpBarTest, FirstTurnWithoutOffersBlinksTheEndOfPhaseEntry) {
