@@ -52,7 +52,8 @@ KitFrame Shadow(int frame) {
 
 const char* const kClassNames[4] = {"KNIGHT", "WARRIOR", "VALKYRIE", "SHOOTER"};
 // The HUD's member cards stand in two rows 44 pixels apart (y 386 and 430), 106 apart across: a card
-// is no taller than its row, or the second row hides the first row's class names.
+// is no taller than its row. The HUD writes the name from 8 pixels down and the HP gauge and the
+// state word from 30 down, 18 from the left: the class name stands in the strip above the name.
 constexpr int kCardWidth = 100;
 constexpr int kCardHeight = 44;
 
