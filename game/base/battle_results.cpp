@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/ck12.h"
-#include "engine/cursor.h"
 #include "engine/message_window.h"
 #include "engine/random.h"
 #include "engine/sound.h"
@@ -225,7 +224,6 @@ int ShowBattleResults(i32) {
   if (g_units[kHeroUnit].hp == 0) {
     PlaySe(11, 0);
     DrawHeaderBar(g_screen, g_screen, -1);
-    RedrawCursor(g_screen);
     if (ShowMessageWindowModal(100, kHeroFellMessage, kMessageOk, 0, -1, nullptr) == -1) return -1;
     g_progress.gold = g_progress.gold * 2 / 3;
     if (g_progress.turn < kMaxTurn) ++g_progress.turn;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Under Xvfb the dialogs and a message box are real windows: dialogshow shows them one after the
 # other and xdotool answers them with real keys and clicks; one is asked for on a worker thread, one
-# ends on a message posted from another thread. With KESTREL_SHOTS set, a screenshot of each window
-# is written there as PNG (to look at the Japanese texts).
+# ends on a message posted from another thread, the last is the tools edition's rare-weapon dialog.
+# With KESTREL_SHOTS set, a screenshot of each window is written there as PNG (to look at the
+# Japanese texts).
 if [ "${1:-}" != "--inside" ]; then
   : "${KESTREL_TOOLS:?the folder of the built tools}"
   [ -x "$KESTREL_TOOLS/dialogshow" ] || { echo "skipped: dialogshow is not built"; exit 0; }
@@ -112,6 +113,12 @@ expect "worker 1"
 
 # A dialog ended by a message posted from another thread.
 expect "posted 7"
+
+# The rare-weapon transfer of the tools edition: Esc closes it with 2.
+wait_for "レア武器転送"
+shot 8-rare-weapons
+xdotool key Escape
+expect "rare 2"
 expect "done"
 wait "$window_pid" || fail "dialogshow ended with status $?"
 window_pid=

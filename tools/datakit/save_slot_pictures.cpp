@@ -56,17 +56,26 @@ KitFrame SlotButton() {
   return f;
 }
 
+// The screen draws a slot's hero picture at (464, 63 + 80 slot) and the new-game label of an empty
+// slot at (384, 78 + 80 slot), above the slot's button (95 + 80 slot): both pictures leave their top
+// rows clear so that what they show stays within the slot's row, right of its turn field.
+constexpr int kHeroPictureY = 63, kNewGameLabelX = 384, kNewGameLabelY = 78;
+constexpr int kTurnFieldEnd = 104 + 303 + 54;
+
 KitFrame HeroPicture(int hero) {
-  KitFrame f(112, 80);
-  DrawHeroPortrait(f, 0, 0, 112, 80, hero);
+  const int top = kFirstButtonY - kHeroPictureY + 4;
+  KitFrame f(112, top + kButtonStrip - 8);
+  DrawHeroPortrait(f, 12, top, 88, kButtonStrip - 8, hero);
   return f;
 }
 
 KitFrame NewGameLabel() {
-  KitFrame f(200, 48);
-  KitPanel(f, 0, 4, 200, 40, kRampOrange, 6, 12, 3);
-  DrawKitTextCentred(f, "NEW GAME", 100, 24, TextStyle{16, kRampYellow, 10, 15, kBlack});
-  DrawKitTextCentred(f, "ここから新しく始めます", 100, 40, TextStyle{12, kRampGrey, 10, 15, kBlack});
+  const int left = kTurnFieldEnd - kNewGameLabelX + 6, top = kFirstButtonY - kNewGameLabelY + 6;
+  const int width = 148, height = kButtonStrip - 12;
+  KitFrame f(left + width, top + height);
+  KitPanel(f, left, top, width, height, kRampOrange, 6, 12, 3);
+  DrawKitTextCentred(f, "NEW GAME", left + width / 2, top + 26, TextStyle{16, kRampYellow, 10, 15, kBlack});
+  DrawKitTextCentred(f, "ここから新しく始めます", left + width / 2, top + 46, TextStyle{12, kRampGrey, 10, 15, kBlack});
   return f;
 }
 

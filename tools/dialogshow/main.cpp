@@ -18,6 +18,7 @@
 #include "engine/message_dialog.h"
 #include "engine/strings.h"
 #include "engine/window_main.h"
+#include "game/base/rare_weapon_dialog.h"
 #include "game/state/records.h"
 #include "platform/dialog.h"
 #include "platform/events.h"
@@ -140,6 +141,9 @@ int Show(const std::string& folder) {
   });
   poster.join();
   Say("posted %d", posted);
+
+  if (Quitting()) return 1;
+  Say("rare %d", ShowRareWeaponDialog());
   Say("done");
   return 0;
 }
