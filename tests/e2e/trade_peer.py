@@ -52,8 +52,8 @@ def text(value):
     return raw + b"\0" * (96 - len(raw))
 
 
-def weapon(name, unique_id, kind=1, effect=0, price=500):
-    return struct.pack("<21sBBBBbH20sI4x", name.encode("cp932"), kind, 30, 80, effect, 0, price, b"peer", unique_id)
+def weapon(name, unique_id, kind=1, effect=0, price=500, stamp=b"peer"):
+    return struct.pack("<21sBBBBbH20sI4x", name.encode("cp932"), kind, 30, 80, effect, 0, price, stamp, unique_id)
 
 
 def unit(name, unique_id, unit_class=1, portrait=3, sprite=None, state=0):
