@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/bmp.h"
 #include "platform/dialog_state.h"
@@ -14,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/real_clock.h"
+#include "platform/script/script_file.h"
 #include "platform/ui_thread.h"
 
 namespace plat {
@@ -49,17 +48,20 @@ ScriptDriver::ScriptDriver(std::vector<ScriptLine> lines, std::unique_ptr<EventL
 
 std::unique_ptr<ScriptDriver> ScriptDriver::Load(const std::string& scriptPath, const std::string& logPath) {
   auto log = std::make_unique<EventLog>(logPath);
-  std::ifstream in(scriptPath, std::ios::binary);
-  if (!in) {
-    log->Write("script error 0: cannot read " + scriptPath);
+  const auto refuse = [&log](const std::string& line) {
+    log->Write(line);
+    if (!log->ToStandardError()) std::fprintf(stderr, "%s\n", line.c_str());
+  };
+  std::string text;
+  std::string readError;
+  if (!ReadScriptFile(scriptPath, &text, &readError)) {
+    refuse("script error 0: " + readError);
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::vector<ScriptLine> lines;
   ScriptError error;
-  if (!ParseScript(text.str(), &lines, &error)) {
-    log->Write("script error " + std::to_string(error.number) + ": " + error.text);
+  if (!ParseScript(text, &lines, &error)) {
+    refuse("script error " + std::to_string(error.number) + ": " + error.text);
     return nullptr;
   }
   return std::make_unique<ScriptDriver>(std::move(lines), std::move(log));

@@ -42,8 +42,9 @@ constexpr std::uint32_t kDialogWaitsForBoxMs = 10000;
 class ScriptDriver : public SdlBackend {
  public:
   ScriptDriver(std::vector<ScriptLine> lines, std::unique_ptr<EventLog> log);
-  // Reads the script and opens the log (empty path: standard error). On an unreadable or malformed
-  // script the error is logged and the answer is null.
+  // Reads the script (a regular file of at most kMaxScriptBytes) and opens the log (empty path:
+  // standard error). On an unreadable or malformed script the error is logged, and written to the
+  // standard error stream too when the log is a file, and the answer is null.
   static std::unique_ptr<ScriptDriver> Load(const std::string& scriptPath, const std::string& logPath);
 
   std::uint32_t NowMs() override;

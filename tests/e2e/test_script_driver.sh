@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The script driver itself: a key pressed by a script that opens a message box or a dialog lets the
-# next line answer it, as a click does.
+# next line answer it, as a click does; the driver's own files (the script, the log) are taken only
+# when they are regular files, a script of at most 1 MiB, and anything else is refused at once.
 source "$(dirname "$0")/lib.sh"
 : "${KESTREL_TOOLS:?the folder of the built tools}"
 
@@ -45,4 +46,35 @@ dialog 111 press 2
 key up ctrl
 wait frames 2" "dialog 111 title=" "result=2"
 
+# The driver's own files. A script that is no regular file, or larger than 1 MiB, is refused at once
+# with status 3 and the reason on the standard error stream as well as in the log.
+dir="$WORK/files"
+make_program_dir "$dir"
+mkfifo "$WORK/fifo"
+head -c 1048577 /dev/zero | tr '\0' '#' > "$WORK/large.script"
+for script in /dev/zero "$WORK/fifo" "$WORK/large.script" "$WORK" "$WORK/missing.script"; do
+  case $script in
+    "$WORK/large.script") reason="larger than 1048576 bytes" ;;
+    "$WORK/missing.script") reason="No such file or directory" ;;
+    *) reason="not a regular file" ;;
+  esac
+  rm -f "$WORK/log"
+  STATUS=0
+  KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$script" KESTREL_LOG="$WORK/log" \
+    timeout 20 "$KESTREL_BIN/kestrel2" 2> "$WORK/stderr" || STATUS=$?
+  expect_status 3
+  expect_log "script error 0: cannot read $script: $reason"
+  grep -qF "script error 0: cannot read $script: $reason" "$WORK/stderr" || fail "$script: no error on stderr"
+done
+
+# A FIFO as the log is refused at once (nothing reads it, and a writer would wait for a reader
+# forever): the log goes to the standard error stream and the run goes on.
+printf '%s\n' "$TITLE" quit > "$WORK/script"
+STATUS=0
+KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/fifo" \
+  timeout 20 "$KESTREL_BIN/kestrel2" 2> "$WORK/log" || STATUS=$?
+expect_status 0
+expect_log "event log: cannot create $WORK/fifo: not a regular file"
+expect_log "task 5 HandleTitleInput"
+expect_log "exit 0"
 echo "1 passed, 0 failed"
