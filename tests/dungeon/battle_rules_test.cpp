@@ -196,16 +196,36 @@ TEST_F(BattleRulesTest, ASpawnRowWithoutABossMakesNoMonsterImmune) {
   EXPECT_EQ(ApplyInstantDeath(&u), 1);
 }
 
-TEST_F(BattleRulesTest, SkillTwentyRollsAgainstInstantDeathEvenWhenImmune) {
-  UnitRecord& u = Fighter(40, 61, 60, 1);
-  u.skill1 = 20;
-  u.crest = 10;
-  const u32 before = g_random.draws();
-  EXPECT_EQ(ApplyInstantDeath(&u), 0);
-  EXPECT_EQ(g_random.draws() - before, 1u);
-  u.skill1 = 0;
-  EXPECT_EQ(ApplyInstantDeath(&u), 0);
-  EXPECT_EQ(g_random.draws() - before, 1u);
+TEST_F(BattleRulesTest, SkillTwentyRollsAgainstInstantDeathOnlyWhenNotImmuneAlready) {
+  g_dungeonState.floor = 2;  // the floor's first spawn monster is 44
+  struct Case {
+    int monster;  // 0: not a monster
+    int skill;
+    int crest;
+    u32 draws;
+  };
+  const Case cases[] = {
+      {0, 20, 0, 1},   // the roll decides
+      {0, 20, 10, 1},  // the crest is looked at after the roll
+      {40, 20, 0, 0},  // an immune monster needs no roll
+      {44, 20, 0, 0},  // so does the floor's first spawn monster
+      {46, 20, 0, 0},
+      {0, 0, 10, 0},
+      {0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    UnitRecord& u = Fighter(40, 61, 60, 1);
+    if (c.monster != 0) {
+      u.unitClass = CLASS_MONSTER;
+      u.spriteSet = static_cast<u8>(c.monster + 10);
+    }
+    u.skill1 = static_cast<u8>(c.skill);
+    u.crest = static_cast<u8>(c.crest);
+    const u32 before = g_random.draws();
+    ApplyInstantDeath(&u);
+    EXPECT_EQ(g_random.draws() - before, c.draws) << "monster " << c.monster << " skill " << c.skill << " crest "
+                                                  << c.crest;
+  }
 }
 
 TEST_F(BattleRulesTest, HitReactionsAndForceUps) {

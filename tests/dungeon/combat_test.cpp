@@ -122,12 +122,15 @@ TEST_F(CombatTest, ACriticalHitDoublesTheBlowAndSuppressesTheEffect) {
 }
 
 TEST_F(CombatTest, SkillTwentyOneCapsAndSurvives) {
+  // The blow's draws: the damage and the critical roll; the saving roll only when the capped blow
+  // would kill a unit above 4 HP.
   struct Case {
     u8 hp;
-    bool survivalRoll;  // the third draw under 80
+    bool survivalRoll;  // the third value under 80
     u8 hpAfter;
+    u32 draws;
   };
-  const Case cases[] = {{50, true, 1}, {50, false, 0}, {4, true, 0}, {150, true, 51}};
+  const Case cases[] = {{50, true, 1, 3}, {50, false, 0, 3}, {99, true, 1, 3}, {4, true, 0, 2}, {150, true, 51, 2}};
   for (const Case& c : cases) {
     u32 seed = 1;
     for (;; ++seed) {
@@ -142,7 +145,7 @@ TEST_F(CombatTest, SkillTwentyOneCapsAndSurvives) {
     const u32 before = g_random.draws();
     ResolveAttack(&a, &d, 100);
     EXPECT_EQ(d.hp, c.hpAfter) << int(c.hp);
-    EXPECT_GE(g_random.draws() - before, 3u);  // the survival roll is made even when HP 4 decides
+    EXPECT_EQ(g_random.draws() - before, c.draws) << int(c.hp);
   }
 }
 
