@@ -229,11 +229,7 @@ TEST_F(MovementTest, AShooterRollsToBackAwayOnlyFromAnAdjacentEnemy) {
   archer.attackType = ATTACK_BOW;
   g_teams[g_playerTeam].order = 1;  // chance 74
   // The shooting roll under 74; then, for an adjacent enemy, a second roll at 30 or above: it shoots.
-  u32 seed = 1;
-  for (;; ++seed) {
-    const std::vector<int> v = RawValues(seed, 2);
-    if (v[0] % 100 < 74 && v[1] % 100 >= 30) break;
-  }
+  const u32 seed = SeedWhose(2, [](const std::vector<int>& v) { return v[0] % 100 < 74 && v[1] % 100 >= 30; });
   struct Case {
     int enemyY;
     u32 draws;

@@ -230,11 +230,7 @@ TEST_F(TreasureTest, TheEffectIsRolledOnlyForATemplateWithoutOne) {
   monster.unitClass = CLASS_MONSTER;
   // The drop roll, the attack bonus, then (only without a fixed effect) the effect roll, here at 98
   // or above so that no effect follows; the weapon's unique id takes one more.
-  u32 seed = 1;
-  for (;; ++seed) {
-    const std::vector<int> v = RawValues(seed, 3);
-    if (v[0] % 3700 < 4 && v[2] % 100 >= 98) break;
-  }
+  const u32 seed = SeedWhose(3, [](const std::vector<int>& v) { return v[0] % 3700 < 4 && v[2] % 100 >= 98; });
   struct Case {
     int dropTemplate;
     u32 draws;
