@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 #include "game/base/battle_results.h"
 #include "game/base/growth.h"
@@ -81,6 +82,21 @@ TEST_F(BattleResultsTest, LosingTheHeroCostsGoldAndATurn) {
   EXPECT_EQ(g_caveProgress.returns, 4u) << "no return is counted";
   for (int u = 1; u <= 3; ++u) EXPECT_EQ(g_units[u].hp, kMaxHp);
   EXPECT_EQ(g_units[kHeroUnit].team, g_playerTeam) << "the leader never leaves";
+}
+
+TEST_F(BattleResultsTest, EveryPageShowsTheHeaderWithTheListOverlay) {
+  // Header picture 3 (colour 35) shows right of the results frame's corner on every help page and
+  // under the message that the hero fell; the bar's background alone would leave colour 32.
+  g_units[kHeroUnit].hp = 0;
+  std::set<int> seen;
+  const auto onSleep = platform.onSleep;
+  platform.onSleep = [&] {
+    if (g_listWindow.helpShowing) seen.insert(g_backBuffer.bits[2 * 640 + 12]);
+    if (g_curButtons == &g_messageButtons) seen.insert(g_screen.bits[2 * 640 + 12]);
+    onSleep();
+  };
+  ASSERT_EQ(ShowBattleResults(2), 0);
+  EXPECT_EQ(seen, std::set<int>{35});
 }
 
 TEST_F(BattleResultsTest, RankingBattleGoldAndPlace) {
