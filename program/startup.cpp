@@ -150,15 +150,22 @@ int WinMain(const std::string& commandLine) {
 
   SetImeEnabled(0);
 
+  // A quit already pending closes the window and skips only the initialisation: the command line
+  // and the start-up options follow, and every dialog they open ends at once on the queued quit.
+  bool initFailed = false;
   if (PumpMessages() == -1) {
     g_mainWindow.RequestClose();
   } else if (InitGame() == -1) {
     if (g_memFail & kMemFailAlloc) ShowOutOfMemory();
     g_mainWindow.RequestClose();
-  } else if (!commandLine.empty() && HandleCommandLine(commandLine) == -1) {
-    g_mainWindow.RequestClose();
-  } else {
-    ApplyStartupOptions();
+    initFailed = true;
+  }
+  if (!initFailed) {
+    if (!commandLine.empty() && HandleCommandLine(commandLine) == -1) {
+      g_mainWindow.RequestClose();
+    } else {
+      ApplyStartupOptions();
+    }
   }
 
   const int exitCode = MessageLoop();

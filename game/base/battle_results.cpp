@@ -31,6 +31,7 @@
 namespace {
 
 constexpr u32 kResultsTitle = 11;
+constexpr i32 kResultsHeaderOverlay = 3;
 constexpr i32 kFirstRowY = 87;
 constexpr i32 kRowHeight = 23;
 constexpr int kSurvivorMark = 134;
@@ -52,7 +53,7 @@ bool AfterRankingBattle() { return g_progress.rankingBattle != 0; }
 
 // The header bar and the results frame of a page on the back buffer.
 void BeginPage(int page) {
-  DrawHeaderBar(g_backBuffer, g_backBuffer, -1);
+  DrawHeaderBar(g_backBuffer, g_backBuffer, kResultsHeaderOverlay);
   DrawListFrame(g_backBuffer, kResultsTitle, 0, page);
 }
 
@@ -223,7 +224,7 @@ int ShowBattleResults(i32) {
 
   if (g_units[kHeroUnit].hp == 0) {
     PlaySe(11, 0);
-    DrawHeaderBar(g_screen, g_screen, -1);
+    DrawHeaderBar(g_screen, g_screen, kResultsHeaderOverlay);
     if (ShowMessageWindowModal(100, kHeroFellMessage, kMessageOk, 0, -1, nullptr) == -1) return -1;
     g_progress.gold = g_progress.gold * 2 / 3;
     if (g_progress.turn < kMaxTurn) ++g_progress.turn;

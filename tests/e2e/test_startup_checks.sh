@@ -58,4 +58,25 @@ KESTREL_FREE_MB=9 run_game kestrel2x "$dir" "wait frames 3
 quit"
 expect_status 3
 expect_log "no answer"
+# A quit before the first frame closes the window and skips only the initialisation: the start-up
+# options still come, their dialog ends at once unanswered and the options file is written, and no
+# frame runs. With "/sv" and one save, the wait for a partner comes instead and ends the same way.
+dir="$WORK/quit"
+make_program_dir "$dir"
+run_game kestrel2x "$dir" "quit"
+expect_status 0
+expect_log "dialog 103"
+expect_log "result=-1"
+expect_no_log "task 4"
+[ -f "$dir/k_opt.sys" ] || fail "the options file was not written"
+"$KESTREL_TOOLS/ktool" save new "$dir" --hero 0 --name テスト --slot 1 >/dev/null
+printf 'quit\n' > "$WORK/script"
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+STATUS=0
+KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/log" KESTREL_TRADE_PORT=$port \
+  timeout 120 "$KESTREL_BIN/kestrel2x" /sv NAME || STATUS=$?
+expect_status 0
+expect_log "dialog 106"
+expect_no_log "dialog 103"
+expect_no_log "task 4"
 echo "1 passed, 0 failed"
