@@ -15,27 +15,27 @@ constexpr int kFigureSize = 58;
 
 const char* const kHeroNames[2] = {"ファイン", "エルリア"};
 
-KitFrame Background() {
+KitFrame Background(int ramp) {
   KitFrame f(640, 480);
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) {
       const bool stripe = ((x + y) / 16) % 2 == 0;
-      f.At(x, y) = RampColour(kRampLeaf, std::min(15, 1 + y * 3 / 480 + (stripe ? 1 : 0)));
+      f.At(x, y) = RampColour(ramp, std::min(15, 1 + y * 3 / 480 + (stripe ? 1 : 0)));
     }
   }
   return f;
 }
 
-KitFrame Header(const char* text) {
+KitFrame Header(const char* text, int ramp) {
   KitFrame f(640, 48);
-  KitPanel(f, 0, 0, 640, 44, kRampLeaf, 3, 8, 1);
+  KitPanel(f, 0, 0, 640, 44, ramp, 3, 8, 1);
   DrawKitText(f, text, 24, 31, TextStyle{24, kRampYellow, 9, 15, kBlack});
   return f;
 }
 
-KitFrame HelpBar() {
+KitFrame HelpBar(int ramp) {
   KitFrame f(640, 40);
-  KitPanel(f, 0, 0, 640, 40, kRampLeaf, 2, 5, 1);
+  KitPanel(f, 0, 0, 640, 40, ramp, 2, 5, 1);
   DrawKitTextCentred(f, "クリック・←→・1／2：主人公を選ぶ", 320, 26, TextStyle{15, kRampGrey, 9, 15, kBlack});
   return f;
 }
@@ -105,13 +105,14 @@ KitFrame Flash(bool early) {
 
 KitFrame Button(const char* label) { return KitButton(120, 40, label, 18); }
 
-}  // namespace
-
-std::vector<u8> MakeSelectSheet() {
+// The ramp of the backgrounds, headers and help bars: game II's green, game I's night blue.
+std::vector<u8> SelectSheet(int ramp) {
   KitPicture picture;
-  picture.frames = {Background(),       Header("主人公の選択"), HelpBar(),        Panel(),         Prompt(),
-                    Plate(false),       Plate(true),            HeroButton(),     HeroPicture(0),  HeroPicture(1),
-                    KanaPanelFrame(),   NameEntryHeaderFrame(), NameEntryHelpBar(), KanaButtonFrame(), Button("決定"),
+  picture.frames = {Background(ramp),       Header("主人公の選択", ramp), HelpBar(ramp),
+                    Panel(),                Prompt(),                     Plate(false),
+                    Plate(true),            HeroButton(),                 HeroPicture(0),
+                    HeroPicture(1),         KanaPanelFrame(),             NameEntryHeaderFrame(ramp),
+                    NameEntryHelpBar(ramp), KanaButtonFrame(),            Button("決定"),
                     Button("戻る")};
   for (int k = 0; k < 8; ++k) picture.frames.push_back(Figure(k));
   picture.frames.push_back(Flash(false));  // 24
@@ -119,3 +120,8 @@ std::vector<u8> MakeSelectSheet() {
   picture.palettes.push_back(GamePalette());
   return EncodeK12(picture);
 }
+
+}  // namespace
+
+std::vector<u8> MakeSelectSheet() { return SelectSheet(kRampLeaf); }
+std::vector<u8> MakeSelectSheetGameOne() { return SelectSheet(kRampBlue); }

@@ -36,8 +36,7 @@ const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     {"data3.qz7", "Data3\\sel_file_fkana.k12", true, MakeKanaFont},
     {"data3.qz7", "Data3\\title_curs.k12", true, MakeTitleCursor},
     {"data3.qz7", "Data3\\DG_fkana.k12", true, MakeDungeonKanaFont},
-    // data3.qz7: game II's scene pictures (Parts of the scene loaders); placeholders where a scene
-    // is not drawn yet.
+    // data3.qz7: game II's scene pictures.
     {"data3.qz7", "Data3\\logo.k12", true, MakeLogoPicture},
     {"data3.qz7", "Data3\\k2_logo.gif", true, MakeHomePageLogo},
     {"data3.qz7", "Data3\\title.k12", true, MakeTitle<kKitGameTwo>},
@@ -128,13 +127,13 @@ const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     {"data.qz7", "Data\\sel_file_curs.k12", true, MakeCursor<kRampCyan>},
     {"data.qz7", "Data\\sel_file_mbox.k12", true, MakeMbox<kRampCyan>},
     {"data.qz7", "Data\\sel_file_mboxT.k12", true, MakeMboxT<kBankFileSelect>},
-    {"data.qz7", "Data\\sel_file.k12", true, MakePlaceholder<kSheetFileSelect>},
+    {"data.qz7", "Data\\sel_file.k12", true, MakeSaveSlotSheetGameOne},
     {"data.qz7", "Data\\select_curs.k12", true, MakeCursor<kRampGreen>},
     {"data.qz7", "Data\\select_falf.k12", true, MakeLatinFont},
     {"data.qz7", "Data\\select_fkana.k12", true, MakeKanaFont},
     {"data.qz7", "Data\\select_mbox.k12", true, MakeMbox<kRampGreen>},
     {"data.qz7", "Data\\select_mboxT.k12", true, MakeMboxT<kBankSelect>},
-    {"data.qz7", "Data\\select.k12", true, MakePlaceholder<kSheetSelect>},
+    {"data.qz7", "Data\\select.k12", true, MakeSelectSheetGameOne},
     {"data.qz7", "Data\\mati_curs.k12", true, MakeCursor<kRampOrange>},
     {"data.qz7", "Data\\mati_fnum.k12", true, MakeDigitsFont},
     {"data.qz7", "Data\\mati_fkana.k12", true, MakeKanaFont},
