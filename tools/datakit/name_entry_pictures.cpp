@@ -41,11 +41,13 @@ KitFrame NameEntryHeaderFrame(int ramp) {
   return f;
 }
 
+// The bar serves a new hero and a renamed unit alike, so it names only the keys of both: the back
+// button, which only a new hero has, names its key itself.
 KitFrame NameEntryHelpBar(int ramp) {
   KitFrame f(640, 40);
   KitPanel(f, 0, 0, 640, 40, ramp, 2, 5, 1);
-  DrawKitTextCentred(f, "クリック：文字を入れる　右クリック・BackSpace・←：一字消す　Enter：決定　Esc：戻る", 320,
-                     26, TextStyle{13, kRampGrey, 9, 15, kBlack});
+  DrawKitTextCentred(f, "クリック：文字を入れる　　右クリック・BackSpace・←：一字消す　　Enter：決定", 320, 26,
+                     TextStyle{13, kRampGrey, 9, 15, kBlack});
   return f;
 }
 
