@@ -117,6 +117,23 @@ end_phase_and_quit() {
   printf '%s\n' "click 40 ${1:-269}" "wait frames 5" "click 250 290" "wait ms 4000" "wait frames 5" "quit"
 }
 
+# type_kana N: the script lines that click the first N kana of the name entry's first block row by
+# row (ア イ ウ エ オ, then カ キ ...), two frames each.
+type_kana() {
+  local i
+  for ((i = 0; i < $1; ++i)); do
+    printf '%s\n' "click $((113 + 25 * (i % 5))) $((113 + 25 * (i / 5)))" "wait frames 2"
+  done
+}
+
+# game1_tutorial: the script lines that close game I's new-game tutorial pages, each once it has
+# stood long enough, and wait for the base.
+game1_tutorial() {
+  printf '%s\n' "wait frames 150" "press enter" "wait frames 12" "press enter" "wait frames 12" "press enter" \
+    "wait frames 40" "press enter" "wait frames 12" "press enter" "wait frames 40" "press enter" \
+    "wait frames 200" "press enter" "wait task HandleBaseSceneInput 3000"
+}
+
 # open_slot1 PROGRAM: the opening lines of a script that loads save slot 1 from the title and waits
 # for the base scene; the tools edition first shows its instructions box, answered OK.
 open_slot1() {

@@ -64,20 +64,7 @@ press f1
 wait task HandleHeroChoiceInput 2000
 press left
 wait task HandleNameEntryInput 2000
-click 113 113
-wait frames 2
-click 138 113
-wait frames 2
-click 163 113
-wait frames 2
-click 188 113
-wait frames 2
-click 213 113
-wait frames 2
-click 113 138
-wait frames 2
-click 138 138
-wait frames 2
+$(type_kana 7)
 press backspace
 press backspace
 press backspace
