@@ -150,6 +150,30 @@ class SaveTest : public StateTest {
     return names;
   }
 
+  // Every file of the folder and its bytes; Restore makes the folder hold exactly these again.
+  std::vector<std::pair<std::string, std::string>> Snapshot() const {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& name : FolderNames()) files.emplace_back(name, folder.Read(name));
+    return files;
+  }
+  void Restore(const std::vector<std::pair<std::string, std::string>>& files) const {
+    for (const std::string& name : FolderNames()) std::filesystem::remove_all(folder.Path(name));
+    for (const auto& [name, bytes] : files) folder.Write(name, bytes);
+  }
+
+  // The texts of the message dialogs shown so far (dialog 105, its text control 1007).
+  std::vector<std::string> MessageDialogTexts() const {
+    std::vector<std::string> texts;
+    const std::string start = "dialog 105 ", field = " 1007=\"";
+    for (const std::string& line : platform.log) {
+      const std::size_t at = line.find(field);
+      if (line.compare(0, start.size(), start) != 0 || at == std::string::npos) continue;
+      const std::size_t from = at + field.size();
+      texts.push_back(line.substr(from, line.find('"', from) - from));
+    }
+    return texts;
+  }
+
   plat::FakePlatform platform;
   TempFolder folder;
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "game/state/armoury.h"
+#include "game/state/options_file.h"
 #include "game/state/save_game.h"
 #include "game/state/weapons.h"
 #include "game/state/save_slot_file.h"
@@ -244,9 +245,10 @@ TEST_F(SaveGameTest, AFailedSaveKeepsTheOldSaveAndTheIndex) {
     std::filesystem::create_directories(folder.Path(std::string(row.blocked) + "/x"));
     platform.boxes.clear();
     g_progress.turn = 2;
+    platform.log.clear();
     EXPECT_EQ(SaveGame(1), 1) << row.what;
-    ASSERT_EQ(platform.boxes.size(), 1u) << row.what;
-    EXPECT_EQ(platform.boxes[0].text, "SAVEに失敗しました。");
+    EXPECT_EQ(MessageDialogTexts(), std::vector<std::string>{"SAVEに失敗しました。"}) << row.what;
+    EXPECT_TRUE(platform.boxes.empty()) << row.what;
     EXPECT_EQ(folder.Read(SlotName(1)), oldSave) << row.what;
     EXPECT_EQ(folder.Read("k_index.dat"), oldIndex) << row.what;
     std::filesystem::remove_all(folder.Path(row.blocked));
@@ -311,6 +313,37 @@ TEST_F(SaveGameTest, AHeroNameLongerThanTheIndexFieldStillLoads) {
   ASSERT_EQ(SaveGame(0), 0);
   EXPECT_EQ(LoadGame(0), 0);
   EXPECT_EQ(std::string(g_units[kHeroUnit].name), std::string(18, 'N'));
+}
+
+// Every file that cannot be written is reported in the game's message dialog.
+TEST_F(SaveGameTest, AFileThatCannotBeWrittenShowsTheMessageDialog) {
+  struct Row {
+    const char* what;
+    const char* blocked;  // a folder in the way of the temporary file
+    bool (*write)();      // true when the writer answered its failure
+  };
+  const Row rows[] = {
+      {"a save", "k_save1.dat.tmp", [] { return SaveGame(0) == 1; }},
+      {"the index", "k_index.dat.tmp",
+       [] {
+         SaveIndexEntry entries[3] = {};
+         return WriteSaveIndex(entries, 0) == 1;
+       }},
+      {"the options file", "k_opt.sys.tmp",
+       [] {
+         SaveOptions(0x0B);
+         return g_options == 0x0B;
+       }},
+  };
+  for (const Row& row : rows) {
+    Restore({});
+    std::filesystem::create_directories(folder.Path(std::string(row.blocked) + "/x"));
+    platform.log.clear();
+    EXPECT_TRUE(row.write()) << row.what;
+    EXPECT_EQ(MessageDialogTexts(), std::vector<std::string>{"SAVEに失敗しました。"}) << row.what;
+    EXPECT_TRUE(platform.boxes.empty()) << row.what;
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{row.blocked}) << row.what << ": nothing else is written";
+  }
 }
 
 // The trade's worker thread saves while the UI thread keeps working with its own buffers.

@@ -74,15 +74,6 @@ TEST_F(SaveIndexTest, WritingRefreshesOnlyTheNamedSlot) {
   EXPECT_EQ(std::memcmp(IndexOnDisk().data(), entries.data(), 84), 0);
 }
 
-TEST_F(SaveIndexTest, AnIndexThatCannotBeWrittenShowsTheMessage) {
-  std::filesystem::create_directories(folder.Path("k_index.dat.tmp/x"));
-  SaveIndexEntry entries[3] = {};
-  EXPECT_EQ(WriteSaveIndex(entries, 0), 1);
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(platform.boxes[0].text, "SAVEに失敗しました。");
-  EXPECT_FALSE(std::filesystem::exists(folder.Path("k_index.dat")));
-}
-
 TEST_F(SaveIndexTest, ALongNameIsCutAtACharacterBoundary) {
   UnitRecord hero;
   std::memset(&hero, 0, sizeof hero);
