@@ -315,6 +315,27 @@ TEST_F(SaveGameTest, AHeroNameLongerThanTheIndexFieldStillLoads) {
   EXPECT_EQ(std::string(g_units[kHeroUnit].name), std::string(18, 'N'));
 }
 
+// Each file is on the disk before it takes its name; the save's file takes its name before the index.
+TEST_F(SaveGameTest, EachFileIsFlushedBeforeItTakesItsName) {
+  using S = plat::FileStep;
+  struct Row {
+    const char* what;
+    void (*write)();
+    std::vector<S> steps;
+  };
+  const Row rows[] = {
+      {"a save", [] { ASSERT_EQ(SaveGame(0), 0); },
+       {S::OpenForWriting, S::Write, S::Flush, S::OpenForWriting, S::Write, S::Flush, S::Rename, S::Rename}},
+      {"the index", [] { ASSERT_EQ(ClearSaveIndexEntry(0), 0); }, {S::OpenForWriting, S::Write, S::Flush, S::Rename}},
+      {"the options file", [] { SaveOptions(3); }, {S::OpenForWriting, S::Write, S::Flush, S::Rename}},
+  };
+  for (const Row& row : rows) {
+    FileStepWatch watch;
+    row.write();
+    EXPECT_EQ(watch.steps, row.steps) << row.what;
+  }
+}
+
 // Every file that cannot be written is reported in the game's message dialog.
 TEST_F(SaveGameTest, AFileThatCannotBeWrittenShowsTheMessageDialog) {
   struct Row {
