@@ -5,8 +5,9 @@
 
 namespace plat {
 
-// The single-instance lock: an advisory lock on a file named after the mutex, in the folder that
-// KESTREL_LOCK_DIR names (default: $XDG_RUNTIME_DIR, else /tmp).
+// The single-instance lock: an advisory lock on a file named after the mutex, NAME.lock in the folder
+// that KESTREL_LOCK_DIR names, else in $XDG_RUNTIME_DIR, else NAME.UID.lock in /tmp (UID the user's
+// id: /tmp is shared by every user).
 // Acquire answers true when this process now holds it, false when another process does.
 bool AcquireInstanceLock(const std::string& name);
 // True when a process holds the lock. Only asks: it never takes the lock, not even for a moment,

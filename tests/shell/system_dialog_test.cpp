@@ -181,8 +181,10 @@ TEST_F(SystemDialogTest, QuitSavesAndEndsTheProgram) {
 TEST_F(SystemDialogTest, QuitStaysInTheGameWhenTheSaveFails) {
   g_programFolder = folder.Path("missing/");
   EXPECT_EQ(ActOnSystemDialogAnswer(-2, 3), 0);
-  ASSERT_EQ(fake.boxes.size(), 1u);
-  EXPECT_EQ(fake.boxes[0].text, "SAVEに失敗しました。");
+  EXPECT_TRUE(fake.boxes.empty());
+  ASSERT_EQ(fake.log.size(), 1u);
+  EXPECT_NE(fake.log[0].find("dialog 105 "), std::string::npos) << fake.log[0];
+  EXPECT_NE(fake.log[0].find(" 1007=\"SAVEに失敗しました。\""), std::string::npos) << fake.log[0];
 }
 
 TEST_F(SystemDialogTest, TheExportedPageIsOpenedOutOfFullScreen) {
