@@ -404,14 +404,9 @@ KitFrame HandPointer() {
   return f;
 }
 
-// A clearly numbered box for a frame that nothing draws yet.
-KitFrame Placeholder(int number) {
-  KitFrame f(64, 48);
-  Fill(f, 0, 0, 64, 48, RampColour(kRampGrey, 4));
-  Outline(f, 0, 0, 64, 48, RampColour(kRampGrey, 12));
-  Centred(f, std::to_string(number), 32, 32, Style(18, kRampYellow));
-  return f;
-}
+// A frame of the sheet that this game's screens never draw (game I draws its own in its places):
+// one transparent pixel.
+KitFrame Unused() { return KitFrame(1, 1); }
 
 const char* const kCommandLabels[16] = {
     "人員一覧", "傭兵雇用", "傭兵解雇", "武器購入", "武器売却", "装備交換", "紋章修得", "チーム",
@@ -486,7 +481,7 @@ KitFrame MakeBaseFrame(int number) {
   if (MakeRecordsFrame(number, &frame)) return frame;
   if (MakeBattleFrame(number, &frame)) return frame;
   if (MakeOwnFrame(number, &frame)) return frame;
-  return Placeholder(number);
+  return Unused();
 }
 
 std::vector<u8> MakeBasePicture() {
