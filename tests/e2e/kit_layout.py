@@ -61,18 +61,20 @@ for archive, folder in GAMES:
         left, _, _, _ = ink_box(dungeon[n])
         check(left >= 2, "%s: the get badge %d starts at column %d, over the weapon's name" % (archive, n, left))
 
-# Game II's save-slot screen: slot k's row (the button) spans y 95 + 80 k to 166 + 80 k; the hero
-# picture is drawn at (464, 63 + 80 k), the new-game label at (384, 78 + 80 k), right of the turn
-# field, which ends at x 461.
-slots = frames("data3.qz7", "Data3\\sel_file.k12")
-if len(slots) >= 5:
+# Both games' save-slot screens: slot k's row (the button) spans x 104 to 535 and y 95 + 80 k to
+# 166 + 80 k; the hero picture is drawn at (464, 63 + 80 k), the new-game label at (384, 78 + 80 k),
+# within the row right of the turn field, which ends at x 461.
+for archive, folder in GAMES:
+    slots = frames(archive, folder + "sel_file.k12")
+    if len(slots) < 5:
+        check(False, "%s: the save-slot sheet has %d frames" % (archive, len(slots)))
+        continue
     for n, (x, y) in ((2, (464, 63)), (3, (464, 63)), (4, (384, 78))):
         left, top, right, bottom = ink_box(slots[n])
-        check(y + top >= 95 and y + bottom <= 166, "sel_file frame %d spans rows %d..%d, outside its slot's row 95..166"
-              % (n, y + top, y + bottom))
-        check(x + left > 461, "sel_file frame %d starts at x %d, over the turn field" % (n, x + left))
-else:
-    check(False, "the save-slot sheet has %d frames" % len(slots))
+        check(y + top >= 95 and y + bottom <= 166, "%s: sel_file frame %d spans rows %d..%d, outside its slot's row"
+              " 95..166" % (archive, n, y + top, y + bottom))
+        check(x + left > 461 and x + right <= 535, "%s: sel_file frame %d spans x %d..%d, outside 462..535"
+              % (archive, n, x + left, x + right))
 
 # The start-floor list's title (frame 79 of the base sheet, drawn at (100, 61)) has a heading over
 # each column its rows write: the floor (x 138), the treasure (from 198), the visits (354) and the

@@ -89,24 +89,29 @@ KitFrame SlotButton() {
 
 // The screen draws a slot's hero picture at (464, 63 + 80 slot) and the new-game label of an empty
 // slot at (384, 78 + 80 slot), above the slot's button (95 + 80 slot): both pictures leave their top
-// rows clear so that what they show stays within the slot's row, right of its turn field.
+// rows and left columns clear so that what they show stays within the slot's row, between its turn
+// field and its right edge.
 constexpr int kHeroPictureY = 63, kNewGameLabelX = 384, kNewGameLabelY = 78;
-constexpr int kTurnFieldEnd = 104 + 303 + 54;
+constexpr int kTurnFieldEnd = 104 + 303 + 54, kRowEnd = 104 + kButtonWidth;
+constexpr int kHeroPictureX = 464;
+// The room between the turn field and the row's right edge, less a margin on each side.
+constexpr int kCornerLeft = kTurnFieldEnd + 5, kCornerWidth = kRowEnd - 4 - kCornerLeft;
 
 KitFrame HeroPicture(int hero) {
-  const int top = kFirstButtonY - kHeroPictureY + 4;
-  KitFrame f(112, top + kButtonStrip - 8);
-  DrawHeroPortrait(f, 12, top, 88, kButtonStrip - 8, hero);
+  const int left = kCornerLeft - kHeroPictureX, top = kFirstButtonY - kHeroPictureY + 4;
+  KitFrame f(left + kCornerWidth, top + kButtonStrip - 8);
+  DrawHeroPortrait(f, left, top, kCornerWidth, kButtonStrip - 8, hero);
   return f;
 }
 
 KitFrame NewGameLabel() {
-  const int left = kTurnFieldEnd - kNewGameLabelX + 6, top = kFirstButtonY - kNewGameLabelY + 6;
-  const int width = 148, height = kButtonStrip - 12;
-  KitFrame f(left + width, top + height);
-  KitPanel(f, left, top, width, height, kRampOrange, 6, 12, 3);
-  DrawKitTextCentred(f, "NEW GAME", left + width / 2, top + 26, TextStyle{16, kRampYellow, 10, 15, kBlack});
-  DrawKitTextCentred(f, "ここから新しく始めます", left + width / 2, top + 46, TextStyle{12, kRampGrey, 10, 15, kBlack});
+  const int left = kCornerLeft - kNewGameLabelX, top = kFirstButtonY - kNewGameLabelY + 7;
+  const int height = kButtonStrip - 14;
+  KitFrame f(left + kCornerWidth, top + height);
+  KitPanel(f, left, top, kCornerWidth, height, kRampOrange, 6, 12, 3);
+  const TextStyle style{16, kRampYellow, 10, 15, kBlack};
+  DrawKitTextCentred(f, "NEW", left + kCornerWidth / 2, top + 25, style);
+  DrawKitTextCentred(f, "GAME", left + kCornerWidth / 2, top + 45, style);
   return f;
 }
 
