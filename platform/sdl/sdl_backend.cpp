@@ -24,6 +24,9 @@ bool SdlBackend::EnsureVideo() {
   if (videoReady_) return true;
   // Closing a dialog's window, even the only one, is not a quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The game decides what losing the focus in full screen does (it minimises and leaves full screen
+  // itself); SDL on its own would not minimise a desktop-sized window, and should not start to.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
     return false;
