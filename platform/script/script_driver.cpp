@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "platform/bmp.h"
@@ -125,6 +127,15 @@ void ScriptDriver::SetGameFullscreen(bool on) {
   } else {
     LogClientSize();
   }
+}
+
+void ScriptDriver::GetUsableClientArea(int* width, int* height) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "dummy") == 0) {
+    *width = *height = std::numeric_limits<int>::max();
+    return;
+  }
+  SdlBackend::GetUsableClientArea(width, height);
 }
 
 void ScriptDriver::LogClientSize() {

@@ -49,6 +49,22 @@ void SdlBackend::GetScreenSize(int* width, int* height) {
   *height = 1080;
 }
 
+void SdlBackend::GetUsableClientArea(int* width, int* height) {
+  SDL_Rect usable{0, 0, 0, 0};
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (!EnsureVideo() || SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) {
+    GetScreenSize(width, height);
+    return;
+  }
+  // The frame as the window manager reports it; none without one.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!window_ || fullscreen_ || SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+    top = left = bottom = right = 0;
+  }
+  *width = usable.w - left - right;
+  *height = usable.h - top - bottom;
+}
+
 int SdlBackend::DisplayBitsPerPixel() {
   SDL_DisplayMode mode;
   if (videoReady_ && SDL_GetDesktopDisplayMode(0, &mode) == 0) {

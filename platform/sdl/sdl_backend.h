@@ -45,6 +45,7 @@ class SdlBackend : public Backend {
   bool ResizeGameClient(int width, int height) override;
   void GetGameClientSize(int* width, int* height) override;
   void GetScreenSize(int* width, int* height) override;
+  void GetUsableClientArea(int* width, int* height) override;
   void CentreGameWindow() override;
   void SetGameWindowTitle(const std::string& titleUtf8) override;
   void PresentFrame8(const std::uint8_t* pixels, int width, int height, int pitch, const Rgb* palette,
