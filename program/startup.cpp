@@ -125,7 +125,10 @@ int InitGame() {
 int WinMain(const std::string& commandLine) {
   ConnectEngineHooks();
   // Single instance: any of the three games may hold the lock.
-  if (!plat::AcquireInstanceLock(kInstanceMutex)) return 0;
+  if (!plat::AcquireInstanceLock(kInstanceMutex)) {
+    plat::TellTerminal("not started: another game holds the lock " + plat::InstanceLockPath(kInstanceMutex));
+    return 0;
+  }
 
   WarnWhenDiskIsLow(ProgramCaption());
 
@@ -140,6 +143,7 @@ int WinMain(const std::string& commandLine) {
 
   for (const char* required : g_edition.requiredFiles) {
     if (required && !File::Exists(MakeDataPath(required))) {
+      plat::TellTerminal(std::string("not started: no ") + required + " in " + g_programFolder);
       ShowMessageBox(0x80, Cp932(g_edition.refusalText), ProgramCaption());
       return 0;
     }
