@@ -77,6 +77,8 @@ bool IsInstanceLockHeld(const std::string& name) {
   return held;
 }
 
+std::string InstanceLockPath(const std::string& name) { return LockPath(name); }
+
 void ReleaseInstanceLock() {
   std::lock_guard<std::mutex> lock(g_mutex);
   if (g_lockFd < 0) return;

@@ -14,6 +14,12 @@ bool AcquireInstanceLock(const std::string& name);
 // so a program starting meanwhile is never refused because of the probe (the launcher probes).
 bool IsInstanceLockHeld(const std::string& name);
 void ReleaseInstanceLock();
+// The file that holds the lock of that name.
+std::string InstanceLockPath(const std::string& name);
+
+// One line on standard error for whoever started the program from a terminal, after the program's
+// name: "kestrel2: TEXT".
+void TellTerminal(const std::string& text);
 
 // Opens a file or an address with the desktop's associated program, through an argument vector.
 // In script mode it is only logged ("open PATH").

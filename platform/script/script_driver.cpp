@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include "platform/bmp.h"
 #include "platform/dialog_state.h"
@@ -127,6 +129,15 @@ void ScriptDriver::SetGameFullscreen(bool on) {
   } else {
     LogClientSize();
   }
+}
+
+void ScriptDriver::GetUsableClientArea(int* width, int* height) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "dummy") == 0) {
+    *width = *height = std::numeric_limits<int>::max();
+    return;
+  }
+  SdlBackend::GetUsableClientArea(width, height);
 }
 
 void ScriptDriver::LogClientSize() {

@@ -57,6 +57,8 @@ class ScriptDriver : public SdlBackend {
   bool CreateGameWindow(const WindowSpec& layout) override;
   bool ResizeGameClient(int width, int height) override;
   void SetGameFullscreen(bool on) override;
+  // Headless (SDL's dummy video driver) there is no desktop for the window to fit: no limit.
+  void GetUsableClientArea(int* width, int* height) override;
   void PresentFrame8(const std::uint8_t* pixels, int width, int height, int pitch, const Rgb* palette,
                      float scale) override;
   void GetCursorClientPos(int* x, int* y) override;

@@ -35,13 +35,14 @@ make_program_dir() {
 }
 
 # run_game PROGRAM DIR SCRIPT-TEXT: runs the program with DIR as its folder; the log goes to
-# $WORK/log, the exit status to $STATUS.
+# $WORK/log, the exit status to $STATUS, standard error to $WORK/stderr (and on to the test's).
 run_game() {
   local program=$1 dir=$2 script=$3
   printf '%s\n' "$script" > "$WORK/script"
   STATUS=0
   KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/log" \
-    timeout 120 "$KESTREL_BIN/$program" || STATUS=$?
+    timeout 120 "$KESTREL_BIN/$program" 2> "$WORK/stderr" || STATUS=$?
+  cat "$WORK/stderr" >&2
 }
 
 expect_status() {
@@ -50,6 +51,11 @@ expect_status() {
 
 expect_log() {
   grep -qF -- "$1" "$WORK/log" || fail "log has no line with: $1"
+}
+
+# expect_stderr LINE: the last run wrote this whole line to standard error.
+expect_stderr() {
+  grep -qxF -- "$1" "$WORK/stderr" || fail "standard error has no line: $1 (it has: $(cat "$WORK/stderr"))"
 }
 
 expect_no_log() {

@@ -2,7 +2,8 @@
 # Start-up refusals and warnings.
 source "$(dirname "$0")/lib.sh"
 
-# Without the music archive each program refuses with its own text and ends with status 0.
+# Without the music archive each program refuses with its own text and ends with status 0; a line
+# on standard error names the file it missed and the folder it looked in.
 declare -A refusal=(
   [kestrel2x]="ツールを起動できません！"
   [kestrel2]="ゲームを起動できません！"
@@ -18,6 +19,7 @@ for program in kestrel2x kestrel2 kestrel1; do
   expect_log "${refusal[$program]}"
   expect_log "exit 0"
   expect_no_log "task 4"
+  expect_stderr "$program: not started: no DATA4.QZ7 in $dir/"
 done
 
 # Game I also requires data2.qz7.
@@ -27,6 +29,7 @@ rm "$dir/data2.qz7"
 run_game kestrel1 "$dir" "answer ok"
 expect_status 0
 expect_log "ゲームを起動できません！"
+expect_stderr "kestrel1: not started: no DATA2.QZ7 in $dir/"
 # Game II needs it too, for its data version: the archive's not-found box, then the window's.
 run_game kestrel2x "$dir" "answer ok
 answer ok"

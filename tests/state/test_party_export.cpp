@@ -1,5 +1,6 @@
 // The party page: names written safely, the page against a golden copy, what the parser of a
 // browser sees in it, the force-up of the lists, and the files the export writes or fails to write.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,17 @@ TEST_F(PartyExport, PageMatchesTheGoldenCopy) {
   const std::string golden = ReadAll(FixturePath("golden.htm"));
   if (std::getenv("KESTREL_WRITE_GOLDEN")) std::ofstream(FixturePath("golden.htm"), std::ios::binary) << g_htmlText;
   EXPECT_EQ(g_htmlText, golden);
+}
+
+// A browser takes the character set from a meta element within the page's first 1024 bytes, and
+// guesses (wrongly, outside Japanese locales) for the bytes it reads before.
+TEST_F(PartyExport, TheHeadSaysThePageIsShiftJis) {
+  ASSERT_EQ(BuildPartyHtml(1), 0);
+  const std::string declaration = "<HTML><HEAD><meta charset=\"Shift_JIS\"><style>";
+  EXPECT_EQ(g_htmlText.substr(0, declaration.size()), declaration);
+  EXPECT_EQ(g_htmlText.find("charset", declaration.size()), std::string::npos);
+  const auto firstNonAscii = std::find_if(g_htmlText.begin(), g_htmlText.end(), [](char c) { return (c & 0x80) != 0; });
+  EXPECT_GT(firstNonAscii - g_htmlText.begin(), static_cast<std::ptrdiff_t>(declaration.size()));
 }
 
 TEST_F(PartyExport, BrowsersParseTheNamesAsText) {

@@ -1,4 +1,4 @@
-// Shows the program's dialogs and a message box in a real window, one after the other, and prints
+// Shows the program's dialogs and message boxes in a real window, one after the other, and prints
 // each answer on a line of its own: "NAME ANSWER...". The argument names the folder the open-file
 // dialog starts in.
 #include <atomic>
@@ -92,6 +92,12 @@ int Show(const std::string& folder) {
                                Cp932("セーブデータが見つかりませんでした\n\nケストレルムーアⅠのセーブデータを選択しますか？\n\n"
                                      "※体験版のセーブデータも読み込めます"),
                                ProgramCaption()));
+
+  // The party page's question, with the page's path in it.
+  if (Quitting()) return 1;
+  Say("export %d", ShowMessageBox(0x41, folder + "/html/km2_1.htm" +
+                                            Cp932("\r\n↑へ部隊リストを保存しました\r\nファイルの内容を表示しますか？"),
+                                  ProgramCaption()));
 
   if (Quitting()) return 1;
   u8 options = 3;
