@@ -49,6 +49,8 @@ u32 File::Size() {
   return size < 0 ? 0 : static_cast<u32>(size);
 }
 
+int File::Flush() { return IsOpen() && plat::FlushFile(handle_) ? 0 : -1; }
+
 int File::Close() {
   if (!IsOpen()) return 0;
   const bool ok = plat::CloseFile(handle_);

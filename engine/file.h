@@ -25,6 +25,8 @@ class File {
   int WriteByte(u8 byte);
   long long Seek(long long offset, int origin);
   u32 Size();
+  // Waits until the written data is on the disk: 0, or -1 on an error.
+  int Flush();
   // Returns 0, or -1 when the close reported an error.
   int Close();
   bool IsOpen() const { return handle_ != plat::kNoFile; }

@@ -117,6 +117,8 @@ u16 GetAsyncKey(int key) { return plat::QueryAsyncKey(key); }
 
 u16 GetKeyStateIfActive(int key) { return IsActive() ? plat::QueryAsyncKey(key) : 0; }
 
+int BackspacePressed() { return IsActive() && g_mainWindow.backspaceKey ? 1 : 0; }
+
 int GetDigitKey(u16 mask) {
   int digit = -1;
   for (int d = 0; d <= 9; ++d) {

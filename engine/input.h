@@ -40,6 +40,8 @@ int WaitMsRunningGlobalKeys(u32 milliseconds);
 int WaitMsOrKey(u32 milliseconds);
 
 u16 GetKeyStateIfActive(int key);
+// 1 while the game window is active and a Backspace press waits (CWindMain::backspaceKey), else 0.
+int BackspacePressed();
 u16 GetAsyncKey(int key);
 int GetDigitKey(u16 mask);
 int GetDigitKeyIfActive(u16 mask);

@@ -109,6 +109,7 @@ void CWindMain::ResetInputState() {
   functionKeys = 0;
   controlKeys = 0;
   numpadKeys = 0;
+  backspaceKey = 0;
   wheelCount = 0;
 }
 
@@ -116,7 +117,9 @@ void CWindMain::OnPaint() { display.PaintToWindow(0); }
 void CWindMain::Redraw() { display.PaintToWindow(0); }
 
 void CWindMain::OnKeyDown(int key) {
-  if (const u16 digit = NumpadKeyBit(key)) {
+  if (key == plat::kKeyBackspace) {
+    backspaceKey = 1;
+  } else if (const u16 digit = NumpadKeyBit(key)) {
     numpadKeys |= digit;
   } else if (const u16 control = ControlKeyBit(key)) {
     controlKeys |= control;
@@ -126,6 +129,7 @@ void CWindMain::OnKeyDown(int key) {
 }
 
 void CWindMain::OnKeyUp(int key) {
+  if (key == plat::kKeyBackspace) backspaceKey = 0;
   numpadKeys &= static_cast<u16>(~NumpadKeyBit(key));
   controlKeys &= static_cast<u16>(~ControlKeyBit(key));
   functionKeys &= static_cast<u16>(~FunctionKeyBit(key));

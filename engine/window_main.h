@@ -76,6 +76,9 @@ class CWindMain : public CWind {
   u16 functionKeys = 0;
   u16 controlKeys = 0;
   u16 numpadKeys = 0;
+  // 1 from a Backspace press (or the system's repeat of it) until the key is let go or the input
+  // is reset: one press is seen once by a scene that resets the input after acting on it.
+  u8 backspaceKey = 0;
   i32 leftClickX = 0, leftClickY = 0;
   i32 rightClickX = 0, rightClickY = 0;
   i32 wheelCount = 0;

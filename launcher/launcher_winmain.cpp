@@ -10,8 +10,12 @@ int AcquireInstanceMutex() { return plat::AcquireInstanceLock(kLauncherMutex) ? 
 void ShowLauncherMessage(const std::string& text) { ShowMessageBox(0, text, ProgramCaption()); }
 
 int LauncherMain(const std::string& commandLine) {
-  // Another launcher runs: leave without a word. The lock is given back when the program ends.
-  if (AcquireInstanceMutex() == 1) return 0;
+  // Another launcher runs: leave without a word but a line for the terminal. The lock is given back
+  // when the program ends.
+  if (AcquireInstanceMutex() == 1) {
+    plat::TellTerminal("not started: another launcher holds the lock " + plat::InstanceLockPath(kLauncherMutex));
+    return 0;
+  }
 
   WarnWhenDiskIsLow(ProgramCaption());
 

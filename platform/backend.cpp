@@ -73,6 +73,7 @@ bool IsGameFullscreen() { return CurrentBackend().IsGameFullscreen(); }
 bool ResizeGameClient(int width, int height) { return CurrentBackend().ResizeGameClient(width, height); }
 void GetGameClientSize(int* width, int* height) { CurrentBackend().GetGameClientSize(width, height); }
 void GetScreenSize(int* width, int* height) { CurrentBackend().GetScreenSize(width, height); }
+void GetUsableClientArea(int* width, int* height) { CurrentBackend().GetUsableClientArea(width, height); }
 void CentreGameWindow() { CurrentBackend().CentreGameWindow(); }
 void SetGameWindowTitle(const std::string& titleCp932) {
   CurrentBackend().SetGameWindowTitle(Cp932ToUtf8(titleCp932));

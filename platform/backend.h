@@ -40,6 +40,8 @@ class Backend {
   virtual bool ResizeGameClient(int width, int height) = 0;
   virtual void GetGameClientSize(int* width, int* height) = 0;
   virtual void GetScreenSize(int* width, int* height) = 0;
+  // The screen unless a backend knows better.
+  virtual void GetUsableClientArea(int* width, int* height) { GetScreenSize(width, height); }
   virtual void CentreGameWindow() {}
   virtual void SetGameWindowTitle(const std::string& titleUtf8) {}
   virtual void PresentFrame8(const std::uint8_t* pixels, int width, int height, int pitch,

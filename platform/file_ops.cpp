@@ -50,10 +50,14 @@ bool IsDirectory(const std::string& path) {
 bool MakeDirectory(const std::string& path) { return mkdir(ResolvePath(path).c_str(), 0777) == 0; }
 
 bool RenameFile(const std::string& from, const std::string& to) {
+  if (!FileStepAllowed(FileStep::Rename)) return false;
   return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
 }
 
-bool RemoveFile(const std::string& path) { return unlink(ResolvePath(path).c_str()) == 0; }
+bool RemoveFile(const std::string& path) {
+  if (!FileStepAllowed(FileStep::Remove)) return false;
+  return unlink(ResolvePath(path).c_str()) == 0;
+}
 
 // Overwrites an existing target. The bytes go to a temporary file beside the target first, so a
 // failed copy leaves the old target as it was.

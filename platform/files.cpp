@@ -83,6 +83,7 @@ int OpenRegularFile(const char* path, int flags) {
 FileHandle OpenFile(const std::string& path, int mode) {
   ModeRule rule;
   if (!RuleFor(mode, &rule)) return kNoFile;
+  if (mode != 2 && !FileStepAllowed(FileStep::OpenForWriting)) return kNoFile;
   const std::string resolved = ResolvePath(path);
   const int fd = OpenRegularFile(resolved.c_str(), rule.flags);
   if (fd < 0) return kNoFile;
@@ -110,6 +111,7 @@ long ReadFile(FileHandle file, void* data, std::size_t n) {
 }
 
 long WriteFile(FileHandle file, const void* data, std::size_t n) {
+  if (!FileStepAllowed(FileStep::Write)) return -1;
   const auto* bytes = static_cast<const char*>(data);
   std::size_t done = 0;
   while (done < n) {
@@ -140,6 +142,15 @@ long long FileSize(FileHandle file) {
   struct stat info;
   if (fstat(file, &info) != 0) return -1;
   return static_cast<long long>(info.st_size);
+}
+
+bool FlushFile(FileHandle file) {
+  if (file == kNoFile || !FileStepAllowed(FileStep::Flush)) return false;
+  int result;
+  do {
+    result = fsync(file);
+  } while (result != 0 && errno == EINTR);
+  return result == 0;
 }
 
 bool CloseFile(FileHandle file) {

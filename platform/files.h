@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ long WriteFile(FileHandle file, const void* data, std::size_t n);
 // origin: 0 start, 1 current, 2 end. Returns the new position or -1.
 long long SeekFile(FileHandle file, long long offset, int origin);
 long long FileSize(FileHandle file);
+// Waits until the file's data is on the disk; false when the system reports an error.
+bool FlushFile(FileHandle file);
 // Returns false when the close reported an error (data may not have reached the disk).
 bool CloseFile(FileHandle file);
 
@@ -46,6 +49,13 @@ std::vector<std::string> ListDirectory(const std::string& path);
 // Free space of the file system that holds the path, in MiB (saturated at 2^32 - 1).
 // The environment variable KESTREL_FREE_MB overrides the answer (tests).
 std::uint32_t FreeDiskMegabytes(const std::string& path);
+
+// The steps that change files: opening for writing, writing, flushing, renaming and removing.
+enum class FileStep { OpenForWriting, Write, Flush, Rename, Remove };
+// Tests only: the hook is asked before each such step, on any thread; answering false makes the
+// step fail as the system would. It may also throw, to stop the program where it stands as a kill
+// would. An empty hook removes it.
+void SetFileStepHook(std::function<bool(FileStep)> hook);
 
 // The folder of the running program, with its trailing '/'. KESTREL_PROGRAM_DIR overrides it.
 std::string ProgramFolder();

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <mutex>
+#include <string>
 
 #include "platform/system.h"
 
@@ -12,15 +13,21 @@ namespace {
 std::mutex g_lockMutex;
 int g_lockFd = -1;
 
+// The user's own folder when there is one. /tmp is shared by every user: there the file's name
+// also carries the user's id, so that one user's game never stops another's.
 std::string LockPath(const std::string& name) {
-  std::string folder = GetEnvironment("KESTREL_LOCK_DIR");
-  if (folder.empty()) folder = GetEnvironment("XDG_RUNTIME_DIR");
-  if (folder.empty()) folder = "/tmp";
-  if (folder.back() != '/') folder += '/';
   std::string file = name;
   for (char& c : file) {
     if (c == '/' || c == '\\') c = '_';
   }
+  std::string folder = GetEnvironment("KESTREL_LOCK_DIR");
+  if (folder.empty()) folder = GetEnvironment("XDG_RUNTIME_DIR");
+  if (folder.empty()) {
+    folder = "/tmp";
+    file += '.';
+    file += std::to_string(getuid());
+  }
+  if (folder.back() != '/') folder += '/';
   return folder + file + ".lock";
 }
 
@@ -69,6 +76,8 @@ bool IsInstanceLockHeld(const std::string& name) {
   close(fd);
   return held;
 }
+
+std::string InstanceLockPath(const std::string& name) { return LockPath(name); }
 
 void ReleaseInstanceLock() {
   std::lock_guard<std::mutex> lock(g_lockMutex);

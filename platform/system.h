@@ -5,14 +5,21 @@
 
 namespace plat {
 
-// The single-instance lock: an advisory lock on a file named after the mutex, in the folder that
-// KESTREL_LOCK_DIR names (default: $XDG_RUNTIME_DIR, else /tmp).
+// The single-instance lock: an advisory lock on a file named after the mutex, NAME.lock in the folder
+// that KESTREL_LOCK_DIR names, else in $XDG_RUNTIME_DIR, else NAME.UID.lock in /tmp (UID the user's
+// id: /tmp is shared by every user).
 // Acquire answers true when this process now holds it, false when another process does.
 bool AcquireInstanceLock(const std::string& name);
 // True when a process holds the lock. Only asks: it never takes the lock, not even for a moment,
 // so a program starting meanwhile is never refused because of the probe (the launcher probes).
 bool IsInstanceLockHeld(const std::string& name);
 void ReleaseInstanceLock();
+// The file that holds the lock of that name.
+std::string InstanceLockPath(const std::string& name);
+
+// One line on standard error for whoever started the program from a terminal, after the program's
+// name: "kestrel2: TEXT".
+void TellTerminal(const std::string& text);
 
 // Opens a file or an address with the desktop's associated program, through an argument vector.
 // In script mode it is only logged ("open PATH").

@@ -32,6 +32,9 @@ bool IsGameFullscreen();
 bool ResizeGameClient(int width, int height);
 void GetGameClientSize(int* width, int* height);
 void GetScreenSize(int* width, int* height);
+// The largest client area a framed window can show whole on the desktop: the desktop less its panels
+// and the window's frame.
+void GetUsableClientArea(int* width, int* height);
 // Moves the client area so that it is centred on the screen.
 void CentreGameWindow();
 void SetGameWindowTitle(const std::string& titleCp932);

@@ -1,5 +1,3 @@
-#include <cstring>
-
 #include "engine/command_line.h"
 #include "engine/dialogs.h"
 #include "engine/message_box.h"
@@ -8,12 +6,9 @@
 #include "game/state/save_index.h"
 
 int SelectAndLoadGameData() {
+  // A damaged or missing index does not hide the saves beside it.
   SaveIndexEntry entries[3];
-  std::memset(entries, 0, sizeof entries);
-  if (ReadSaveIndex(entries) != 0) {
-    ShowMessageBox(0, Cp932("LOADに失敗しました。 又はバージョンが違います。"), ProgramCaption());
-    return -1;
-  }
+  ReadOrRebuildSaveIndex(entries);
   u8 mask = 0;
   int used = 0;
   int onlySlot = -1;

@@ -1,10 +1,12 @@
 // The SYSTEM dialog as the menu bar opens it, and what its answer does.
 #include "engine/dialogs.h"
 #include "engine/input.h"
+#include "engine/message_box.h"
 #include "engine/message_pump.h"
 #include "engine/options_byte.h"
 #include "engine/shell_open.h"
 #include "engine/sound.h"
+#include "engine/strings.h"
 #include "engine/window_main.h"
 #include "game/base/scene_loading.h"
 #include "game/state/options_file.h"
@@ -33,7 +35,8 @@ int ApplySystemOptions(u8 options) {
   return PumpMessages();
 }
 
-// The exported page is opened by the desktop's program for it, out of full screen.
+// The exported page is opened by the desktop's program for it, out of full screen; a page that
+// could not be opened is said so.
 int ShowExportedPage() {
   if (IsFullscreen()) {
     if (WaitMs(50) == -1) return -1;
@@ -43,7 +46,9 @@ int ShowExportedPage() {
   if (WaitMs(50) == -1) return -1;
   SetFullscreen(nullptr, 0);
   if (WaitMs(200) == -1) return -1;
-  ShellOpen(g_exportPath);
+  if (ShellOpen(g_exportPath) != 0) {
+    ShowMessageBox(0, Cp932("部隊リストのページを開けませんでした。\n\n[ ") + g_exportPath + " ]", ProgramCaption());
+  }
   return 0;
 }
 

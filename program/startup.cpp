@@ -25,10 +25,12 @@
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "platform/window.h"
 #include "program/command_line.h"
 #include "program/engine_hooks.h"
 #include "program/first_frame.h"
 #include "program/main_window_create.h"
+#include "program/window_zoom.h"
 
 namespace {
 
@@ -53,6 +55,11 @@ void ApplyStartupOptions() {
   }
   int zoom = (options >> 4) & 3;
   if (zoom == 0) zoom = 1;
+  // A zoom the desktop cannot show whole falls back to the largest one it can; the options keep
+  // the choice for a larger desktop.
+  int usableWidth = 0, usableHeight = 0;
+  plat::GetUsableClientArea(&usableWidth, &usableHeight);
+  zoom = FittingZoom(zoom, usableWidth, usableHeight);
   g_mainWindow.display.scale = static_cast<float>(zoom);
   ResizeClientArea(640 * zoom, 480 * zoom);
 }
@@ -118,7 +125,10 @@ int InitGame() {
 int WinMain(const std::string& commandLine) {
   ConnectEngineHooks();
   // Single instance: any of the three games may hold the lock.
-  if (!plat::AcquireInstanceLock(kInstanceMutex)) return 0;
+  if (!plat::AcquireInstanceLock(kInstanceMutex)) {
+    plat::TellTerminal("not started: another game holds the lock " + plat::InstanceLockPath(kInstanceMutex));
+    return 0;
+  }
 
   WarnWhenDiskIsLow(ProgramCaption());
 
@@ -133,6 +143,7 @@ int WinMain(const std::string& commandLine) {
 
   for (const char* required : g_edition.requiredFiles) {
     if (required && !File::Exists(MakeDataPath(required))) {
+      plat::TellTerminal(std::string("not started: no ") + required + " in " + g_programFolder);
       ShowMessageBox(0x80, Cp932(g_edition.refusalText), ProgramCaption());
       return 0;
     }
@@ -150,15 +161,22 @@ int WinMain(const std::string& commandLine) {
 
   SetImeEnabled(0);
 
+  // A quit already pending closes the window and skips only the initialisation: the command line
+  // and the start-up options follow, and every dialog they open ends at once on the queued quit.
+  bool initFailed = false;
   if (PumpMessages() == -1) {
     g_mainWindow.RequestClose();
   } else if (InitGame() == -1) {
     if (g_memFail & kMemFailAlloc) ShowOutOfMemory();
     g_mainWindow.RequestClose();
-  } else if (!commandLine.empty() && HandleCommandLine(commandLine) == -1) {
-    g_mainWindow.RequestClose();
-  } else {
-    ApplyStartupOptions();
+    initFailed = true;
+  }
+  if (!initFailed) {
+    if (!commandLine.empty() && HandleCommandLine(commandLine) == -1) {
+      g_mainWindow.RequestClose();
+    } else {
+      ApplyStartupOptions();
+    }
   }
 
   const int exitCode = MessageLoop();

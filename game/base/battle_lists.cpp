@@ -115,7 +115,7 @@ void DrawCaveRow(const SurfaceDesc& s) {
   DrawNumber(s, 138, y, 1, 0, 1, 0);
   DrawAsciiText(s, 212, y, "??", 0);
   DrawNumber(s, 350, y, g_caveProgress.expeditions, 0, 1, 0);
-  const i32 x = DrawNumber(s, 445, y, RatePercent(g_caveProgress.returns, g_caveProgress.expeditions), 0, 2, 0);
+  const i32 x = DrawNumber(s, 445, y, RatePercent(g_caveProgress.leftStanding, g_caveProgress.expeditions), 0, 2, 0);
   DrawAsciiText(s, x, y, "%", 0);
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/ck12.h"
-#include "engine/cursor.h"
 #include "engine/message_window.h"
 #include "engine/random.h"
 #include "engine/sound.h"
@@ -30,6 +29,7 @@
 
 namespace {
 
+constexpr i32 kResultsHeaderOverlay = 3;
 constexpr int kSurvivorMark = 134;
 constexpr int kKnockedOutMark = 135;
 constexpr int kLevelUpMark = 136;
@@ -49,7 +49,7 @@ bool AfterRankingBattle() { return g_progress.rankingBattle != 0; }
 
 // The header bar and the results frame of a page on the back buffer.
 void BeginPage(int page) {
-  DrawHeaderBar(g_backBuffer, g_backBuffer, -1);
+  DrawHeaderBar(g_backBuffer, g_backBuffer, kResultsHeaderOverlay);
   DrawListFrame(g_backBuffer, kResultsTitle, 0, page);
 }
 
@@ -220,8 +220,7 @@ int ShowBattleResults(i32) {
 
   if (g_units[kHeroUnit].hp == 0) {
     PlaySe(11, 0);
-    DrawHeaderBar(g_screen, g_screen, -1);
-    RedrawCursor(g_screen);
+    DrawHeaderBar(g_screen, g_screen, kResultsHeaderOverlay);
     if (ShowMessageWindowModal(100, kHeroFellMessage, kMessageOk, 0, -1, nullptr) == -1) return -1;
     g_progress.gold = g_progress.gold * 2 / 3;
     if (g_progress.turn < kMaxTurn) ++g_progress.turn;

@@ -57,8 +57,9 @@ int HandOver(i32 row) {
   WeaponRecord& place = g_armoury[w.pick];
   EquipWeapon(unit, &place, &place);
   RecomputeForce(GetUnitIndex(unit));
-  if (IsNamed(unit->weapon) && IsNamed(place) && ShowBaseHelp(kHelpBothArmed) == -1) return -1;
+  // The header shows the new FORCE already under the help page that follows.
   RedrawHeaderBar(g_backBuffer, 1);
+  if (IsNamed(unit->weapon) && IsNamed(place) && ShowBaseHelp(kHelpBothArmed) == -1) return -1;
   w.page = 0;
   w.columnSet = kWeaponColumns;
   const i32 n = ListUnitsForPick();

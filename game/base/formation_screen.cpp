@@ -122,10 +122,12 @@ void DrawFormation(const SurfaceDesc& s) {
     return;
   }
   const UnitRecord* pointed = PointedUnit();
+  const u16 id = g_buttons.pointedId;
+  const bool onGrid = id >= kFirstGridButton && id <= kLastGridButton;
   if (pointed != nullptr) {
     DrawUnitTooltip(s, pointed);
-  } else if (g_buttons.pointedId != 0 || g_mouseY > 50) {
-    DrawFormationHelp(s);
+  } else if (onGrid || (id == 0 && g_mouseY > 50)) {
+    DrawFormationHelp(s);  // an empty cell, or nothing pointed below the header
   }
   const UnitRecord* picked = FormationCellUnit(g_formationPick);
   for (i32 r = 0; r < 12; ++r) {

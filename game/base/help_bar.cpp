@@ -224,8 +224,10 @@ i32 HitTestMapPlace(int drawFrame) {
 
 void DrawHelpBar(const SurfaceDesc& s, i32 state) {
   const ListWindowState& w = g_listWindow;
-  if (state == 2 || w.helpShowing) return;
+  if (state == 2) return;
+  // The page tab keeps its label under a help page too: the tab itself stays on screen.
   if (w.pageFlag) PageLabel(s);
+  if (w.helpShowing) return;
 
   const u16 h = g_buttons.pointedId;
   if (h != 0) {

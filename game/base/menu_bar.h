@@ -27,4 +27,5 @@ int AskConfirmation(u16 picture, u8 type, i32 se);
 int ShowBaseHelp(i32 picture);
 void ClearHelpPanel();
 void RedrawListScreen(u32 title, u8 pageFlag);
+// The header's top 46 rows; with refreshTotal the total FORCE is summed first.
 void RedrawHeaderBar(const SurfaceDesc& surface, int refreshTotal);

@@ -277,5 +277,8 @@ void RedrawHeaderBar(const SurfaceDesc& surface, int refreshTotal) {
   if (refreshTotal) g_progress.totalForce = SumPlayerForce();
   SurfaceDesc top = surface;
   top.height = 46;
+  // Only the header's rows are drawn: an open list keeps its page tab, and the tab its label.
+  const u8 pageFlag = g_listWindow.pageFlag;
   DrawHeaderBar(surface, top, 0);
+  g_listWindow.pageFlag = pageFlag;
 }

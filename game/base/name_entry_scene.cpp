@@ -26,7 +26,6 @@
 #include "game/state/field_text.h"
 #include "game/state/game_tables.h"
 #include "game/state/records.h"
-#include "platform/keys.h"
 
 namespace {
 
@@ -96,7 +95,8 @@ Action ReadAction(int* entry) {
   if (clicked == kBackButton) return Action::kBack;
   if (g_inputKeys == kInEnter) return Action::kOk;
   if (g_inputKeys & kInEsc) return Action::kBack;
-  if ((GetKeyStateIfActive(plat::kKeyBackspace) & 0x8000) || g_numpadKeys == kNumpadLeft) return Action::kBackspace;
+  // Backspace, as the Left arrow, counts once per press: the input is reset after every action.
+  if (BackspacePressed() || g_numpadKeys == kNumpadLeft) return Action::kBackspace;
   if (g_inputKeys == kInRight) {
     ResetInput();
     return Action::kBackspace;

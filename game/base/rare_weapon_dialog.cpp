@@ -24,20 +24,26 @@ constexpr const char* kHelpText =
     "選んだ武器は武器庫の空いている場所に入ります（武器庫が36本になると転送できません）。\n"
     "同じ武器を何度でも転送できます。転送した武器は売却や装備、通信トレードで普通の武器と同じように扱えます。";
 
+// The list is as wide as its longest line in the dialog font (a name of nine kana and an effect with
+// its power), so that every weapon's effect can be read; the help button spans it, the transfer
+// button stands in the middle and the cancel button at the list's right edge.
 plat::DialogTemplate RareWeaponTemplate() {
   using plat::ControlKind;
+  constexpr int kMargin = 10, kListWidth = 376;
+  constexpr int kWidth = kMargin + kListWidth + kMargin;
+  constexpr int kTransferWidth = 99, kCancelWidth = 64;
   plat::DialogTemplate t;
   t.id = kTemplateId;
   t.title = Cp932("レア武器転送");
-  t.width = 267;
+  t.width = kWidth;
   t.height = 374;
-  plat::ControlSpec list{kWeaponList, ControlKind::ListBox, "", 10, 39, 246, 280};
+  plat::ControlSpec list{kWeaponList, ControlKind::ListBox, "", kMargin, 39, kListWidth, 280};
   list.sorted = true;
   t.controls = {
-      {kHelpButton, ControlKind::Button, Cp932("レア武器の転送方法＆補足説明"), 10, 11, 246, 26},
+      {kHelpButton, ControlKind::Button, Cp932("レア武器の転送方法＆補足説明"), kMargin, 11, kListWidth, 26},
       list,
-      {plat::kIdOk, ControlKind::DefaultButton, Cp932("転送する"), 82, 328, 99, 34},
-      {plat::kIdCancel, ControlKind::Button, Cp932("ｷｬﾝｾﾙ"), 192, 340, 64, 23},
+      {plat::kIdOk, ControlKind::DefaultButton, Cp932("転送する"), (kWidth - kTransferWidth) / 2, 328, kTransferWidth, 34},
+      {plat::kIdCancel, ControlKind::Button, Cp932("ｷｬﾝｾﾙ"), kMargin + kListWidth - kCancelWidth, 340, kCancelWidth, 23},
   };
   return t;
 }

@@ -67,7 +67,8 @@ void AskToDelete(int slot) {
 int LoadSlotSummaries() {
   std::memset(&g_slotSummaries, 0, sizeof g_slotSummaries);
   g_slotSummaries.pendingDelete = kNoPendingDelete;
-  ReadSaveIndex(g_slotSummaries.entries);
+  // A damaged index does not hide the saves beside it.
+  ReadOrRebuildSaveIndex(g_slotSummaries.entries);
   // The index is outside data: its names are drawn only up to the field's last byte.
   for (SaveIndexEntry& entry : g_slotSummaries.entries) entry.heroName[sizeof entry.heroName - 1] = '\0';
   return 0;

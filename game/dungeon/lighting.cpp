@@ -109,7 +109,7 @@ void FillViewEntry(ViewEntry* entry, int cellIndex) {
   entry->unit = cell.occupant;
   entry->hp = u.hp;
   entry->action = u.action;
-  entry->lift = u.lift;
+  entry->lift = static_cast<i8>(u.lift);
   entry->frame = u.state == UNIT_DOWN ? u.statusTimer : u.frame;
   if (u.stunTimer != 0) {
     entry->tint = 4;

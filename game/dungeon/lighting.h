@@ -28,7 +28,7 @@ struct ViewEntry {
   u8 unit;         // the occupant's index
   u8 hp;
   u8 action;
-  u8 lift;
+  i8 lift;         // the step's height change times 8: a step down is negative
   u8 frame;        // the remaining down time while down, 0 while frozen (unless stunned)
   u8 overlay;      // the shot graphic
   u8 screenLevel;  // (height + 1) / 2 + 2

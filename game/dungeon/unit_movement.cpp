@@ -187,9 +187,7 @@ void SteerTowards(UnitRecord* unit, int tx, int ty) {
       int steps = 0;
       const int line = FindEnemyInLine(unit, range, &steps);
       if (line >= ACTION_ATTACK) {
-        // Rolled for every enemy found; it decides only for an adjacent one.
-        const int roll = g_random.Mod(100);
-        if (steps > 0 || roll >= 30) {
+        if (steps > 0 || g_random.Mod(100) >= 30) {
           unit->action = static_cast<u8>(line);
           unit->frame = 0;
           return;

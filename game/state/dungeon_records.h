@@ -64,10 +64,10 @@ struct DungeonState {
 struct CaveProgress {
   u8 deepestFloor;     // +0
   u8 reserved1;        // +1
-  u16 expeditions;     // +2
-  u16 leftStanding;    // +4
+  u16 expeditions;     // +2 entries of the first floor
+  u16 leftStanding;    // +4 cave scenes left with the hero standing: the cave row's rate
   u8 reserved6[2];     // +6
-  u32 returns;         // +8
+  u32 returns;         // +8 results taken with the hero standing: the records page's rate
   u8 reserved12[24];   // +12
 };
 

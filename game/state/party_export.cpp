@@ -2,6 +2,7 @@
 #include "game/state/party_export.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/archive.h"
 #include "engine/file.h"
@@ -17,6 +18,8 @@
 char g_exportPath[260] = {};
 
 namespace {
+
+void ShowHtmlFailure() { ShowMessageBox(0, Cp932("HTMLファイルの保存に失敗しました"), ProgramCaption()); }
 
 int WritePage(const std::string& path, const std::string& folder, int slot) {
   if (ExtractArchiveFile(kPartyLogoEntry, folder + kPartyLogoFile, kPartyLogoArchive) == -1) return -1;
@@ -40,7 +43,7 @@ int WriteHtmlFile(const std::string& path, int slot) {
   const int result = WritePage(path, folder, slot);
   CloseArchive();
   if (result == -1) {
-    ShowMessageBox(0, Cp932("HTMLファイルの保存に失敗しました"), ProgramCaption());
+    ShowHtmlFailure();
     return -1;
   }
   return 0;
@@ -49,7 +52,13 @@ int WriteHtmlFile(const std::string& path, int slot) {
 int ExportPartyHtml(int slot) {
   char name[32];
   std::snprintf(name, sizeof name, kPartyPageName, slot + 1);
-  CopyBounded(g_exportPath, sizeof g_exportPath, plat::ResolvePath(MakeDataPath(name)));
+  // A path cut to fit would name another file, in another folder.
+  const std::string path = plat::ResolvePath(MakeDataPath(name));
+  if (path.size() >= sizeof g_exportPath) {
+    ShowHtmlFailure();
+    return -1;
+  }
+  std::memcpy(g_exportPath, path.c_str(), path.size() + 1);
   if (WriteHtmlFile(g_exportPath, slot) == -1) return -1;
   if (PumpMessages() == -1) return -1;
   ResetHtmlText();

@@ -10,7 +10,7 @@
 extern char g_exportPath[260];
 
 // Writes the page of slot 0..2 and asks whether to show it: 1 show it, 0 not, -1 failure or the
-// program is closing.
+// program is closing. A path longer than g_exportPath holds is refused with the failure box.
 int ExportPartyHtml(int slot);
 // Creates the page's folder, copies the logo beside it, builds and writes the page; 0, or -1 after
 // the failure box (or the archive's own box when the archive cannot be opened).

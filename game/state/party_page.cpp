@@ -154,7 +154,10 @@ void AppendPartyTable(const ScoreList& list, int mode, int count, i64 total) {
 
 int BuildPartyHtml(int slot) {
   ResetHtmlText();
-  Put("<HTML><HEAD><style>");
+  Put("<HTML><HEAD>");
+  // The page is code page 932; said at the top, where browsers look for it.
+  Put("<meta charset=\"Shift_JIS\">");
+  Put("<style>");
   Put("h3 {color:#ffffee; background-color:#3C10A0; font: 16px Arial; padding: 0.2em}");
   Put("table {color:\"#ffffee\"; background-color:\"#303020\"; font: 12px Arial}");
   Put(kPartyPageTitle);

@@ -16,6 +16,9 @@ int WriteReplacement(const std::string& path, std::initializer_list<FilePart> pa
       break;
     }
   }
+  // On the disk before it can take the old file's name, so that a crash never leaves a name on an
+  // empty or partial file.
+  if (written && file.Flush() != 0) written = false;
   if (file.Close() != 0) written = false;
   if (!written) {
     DiscardReplacement(path);

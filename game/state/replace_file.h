@@ -1,6 +1,6 @@
 // Files that are replaced whole: the new bytes go to a temporary file beside the old one, every
-// write and the close are checked, and only then does the new file take the old one's name. A
-// failure at any step leaves the old file as it was.
+// write, the flush to the disk and the close are checked, and only then does the new file take the
+// old one's name. A failure at any step leaves the old file as it was.
 #pragma once
 
 #include <initializer_list>

@@ -17,8 +17,6 @@ const char* SaveFaultText(SaveFault fault) {
     case SaveFault::BodyCheck: return "the check value of the stored body does not match";
     case SaveFault::BadUnpackedSize: return "the body does not unpack to 238520 bytes";
     case SaveFault::RawCheck: return "the check value of the raw image does not match";
-    case SaveFault::NoIndex: return "the index k_index.dat cannot be read";
-    case SaveFault::IndexMismatch: return "the slot's index entry does not match the hero and turn";
     case SaveFault::InvalidState: return "the saved records break a limit";
     case SaveFault::NoMemory: return "out of memory";
   }

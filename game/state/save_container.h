@@ -44,8 +44,6 @@ enum class SaveFault {
   BodyCheck,
   BadUnpackedSize,  // the body does not unpack to exactly kSaveImageSize bytes
   RawCheck,
-  NoIndex,          // k_index.dat cannot be read
-  IndexMismatch,    // the slot's index entry does not name this hero and turn
   InvalidState,     // the loaded records break a limit
   NoMemory,
 };

@@ -1,6 +1,6 @@
 #include "game/state/save_failure.h"
 
-#include "engine/message_box.h"
+#include "engine/message_dialog.h"
 #include "engine/strings.h"
 
-void ShowSaveFailure() { ShowMessageBox(0, Cp932("SAVEに失敗しました。"), ProgramCaption()); }
+void ShowSaveFailure() { ShowMessageDialogF("%s", Cp932("SAVEに失敗しました。").c_str()); }

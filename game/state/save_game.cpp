@@ -1,6 +1,5 @@
 #include "game/state/save_game.h"
 
-#include <cstring>
 #include <memory>
 #include <new>
 
@@ -8,7 +7,6 @@
 #include "engine/mem_fail.h"
 #include "engine/paths.h"
 #include "engine/random.h"
-#include "game/state/field_text.h"
 #include "game/state/new_game.h"
 #include "game/state/play_time.h"
 #include "game/state/records.h"
@@ -28,8 +26,10 @@ std::unique_ptr<SaveImage> NewImage() {
   return image;
 }
 
-// Both new files are written before either replaces its old one, so that a failed write leaves
-// the save and the index as they were.
+// Both new files are written and on the disk before either replaces its old one, so that a failed
+// write leaves the save and the index as they were. The save takes its name first: a program
+// stopped between the two renames leaves the new save beside the old index and the new index under
+// its temporary name, from which reading the index recovers the entry (ReadOrRebuildSaveIndex).
 int WriteSaveAndIndex(int slot, const ByteBuffer& file, u32 size, const SaveIndexEntry entries[3]) {
   const std::string savePath = SaveSlotPath(slot);
   const std::string indexPath = MakeDataPath(kIndexName);
@@ -43,13 +43,6 @@ int WriteSaveAndIndex(int slot, const ByteBuffer& file, u32 size, const SaveInde
     return 1;
   }
   return CommitReplacement(indexPath);
-}
-
-bool EntryMatches(const SaveIndexEntry& entry) {
-  SaveIndexEntry expected;
-  FillSaveIndexEntry(&expected);
-  return FieldText(entry.heroName) == FieldText(expected.heroName) && entry.heroChoice == expected.heroChoice &&
-         entry.turn == expected.turn;
 }
 
 }  // namespace
@@ -105,16 +98,7 @@ int LoadGameWithFault(int slot, SaveFault* fault) {
   g_progress.slot = static_cast<u8>(slot);
   g_options = options;
 
-  SaveIndexEntry entries[kSaveSlots];
-  std::memset(entries, 0, sizeof entries);
-  if (ReadSaveIndex(entries) != 0) {
-    *fault = SaveFault::NoIndex;
-    return 1;
-  }
-  if (!EntryMatches(entries[slot])) {
-    *fault = SaveFault::IndexMismatch;
-    return 1;
-  }
+  // The index is not consulted: where it disagrees with the save, the save is the truth.
   if (ValidateLoadedState() != 0) {
     *fault = SaveFault::InvalidState;
     return 1;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 
 #include "engine/file.h"
 #include "engine/paths.h"
@@ -16,29 +17,66 @@ namespace {
 
 constexpr u32 kIndexSize = sizeof(SaveIndexEntry) * kSaveSlots;
 
-}  // namespace
-
-int ReadSaveIndex(SaveIndexEntry entries[3]) {
+// The three entries of an index file; false, with the entries untouched, unless all 84 bytes
+// could be read.
+bool ReadWholeIndex(const std::string& path, SaveIndexEntry entries[3]) {
   File file;
-  if (file.Open(MakeDataPath(kIndexName), 2) != 0) return 1;
+  if (file.Open(path, 2) != 0) return false;
   u8 bytes[kIndexSize];
   u32 moved = 0;
-  if (file.Read(bytes, kIndexSize, &moved) != 1) return 1;
-  std::memcpy(entries, bytes, moved);
-  return 0;
+  if (file.Read(bytes, kIndexSize, &moved) != 1 || moved != kIndexSize) return false;
+  std::memcpy(entries, bytes, kIndexSize);
+  return true;
 }
+
+// The entry the slot's save file gives: the name, hero choice and turn of *entry replaced, its
+// other bytes kept. False when the file is missing or damaged.
+bool EntryOfSaveFile(int slot, SaveImage* image, SaveIndexEntry* entry) {
+  if (ReadSaveSlotFile(slot, image) != SaveFault::None) return false;
+  FillSaveIndexEntry(entry, image->units[kHeroUnit], image->progress.turn);
+  return true;
+}
+
+bool SameGame(const SaveIndexEntry& a, const SaveIndexEntry& b) {
+  return FieldText(a.heroName) == FieldText(b.heroName) && a.heroChoice == b.heroChoice && a.turn == b.turn;
+}
+
+}  // namespace
+
+int ReadSaveIndex(SaveIndexEntry entries[3]) { return ReadWholeIndex(MakeDataPath(kIndexName), entries) ? 0 : 1; }
 
 int ReadOrRebuildSaveIndex(SaveIndexEntry entries[3]) {
   std::memset(entries, 0, sizeof(SaveIndexEntry) * kSaveSlots);
-  if (ReadSaveIndex(entries) == 0) return 0;
-  std::memset(entries, 0, sizeof(SaveIndexEntry) * kSaveSlots);
+  const bool read = ReadSaveIndex(entries) == 0;
   std::unique_ptr<SaveImage> image(new (std::nothrow) SaveImage);
-  if (!image) return 1;
-  for (int slot = 0; slot < kSaveSlots; ++slot) {
-    if (ReadSaveSlotFile(slot, image.get()) != SaveFault::None) continue;
-    FillSaveIndexEntry(&entries[slot], image->units[kHeroUnit], image->progress.turn);
+  if (!image) return read ? 0 : 1;
+  if (!read) {
+    for (int slot = 0; slot < kSaveSlots; ++slot) EntryOfSaveFile(slot, image.get(), &entries[slot]);
+    return 1;
   }
-  return 1;
+
+  // A save interrupted between its two renames leaves the new save beside the old index, and the
+  // new index still under its temporary name.
+  SaveIndexEntry leftover[kSaveSlots];
+  const bool haveLeftover = ReadWholeIndex(ReplacementPath(MakeDataPath(kIndexName)), leftover);
+  int corrected = 0;
+  for (int slot = 0; slot < kSaveSlots; ++slot) {
+    SaveIndexEntry& entry = entries[slot];
+    SaveIndexEntry fromSave;
+    if (entry.heroChoice != 0) {
+      // The save is the truth where the entry disagrees with it.
+      fromSave = entry;
+      if (!EntryOfSaveFile(slot, image.get(), &fromSave) || SameGame(entry, fromSave)) continue;
+    } else {
+      // An empty entry beside a save is a deleted slot, unless the leftover index names that save.
+      if (!haveLeftover || leftover[slot].heroChoice == 0) continue;
+      fromSave = leftover[slot];
+      if (!EntryOfSaveFile(slot, image.get(), &fromSave) || !SameGame(leftover[slot], fromSave)) continue;
+    }
+    entry = fromSave;
+    corrected = 1;
+  }
+  return corrected;
 }
 
 void FillSaveIndexEntry(SaveIndexEntry* entry, const UnitRecord& hero, u32 turn) {

@@ -26,8 +26,8 @@ static_assert(offsetof(SaveIndexEntry, reserved2) == 24);
 
 constexpr int kSaveSlots = 3;
 
-// Reads the 84 bytes of the index into the entries; a shorter file leaves the rest as the caller
-// cleared them. 0, or 1 when the file cannot be opened or read.
+// Reads the 84 bytes of the index into the entries. 0, or 1 when the file cannot be opened or is
+// shorter (the entries are then untouched).
 int ReadSaveIndex(SaveIndexEntry entries[3]);
 // When slot is 0..2, first refreshes that entry from the current game; then writes the index.
 // 0, or 1 when it cannot be written (after the message).
@@ -35,9 +35,13 @@ int WriteSaveIndex(SaveIndexEntry entries[3], int slot);
 // Empties the slot's entry in the index file and keeps the others; WriteSaveIndex's answer.
 int ClearSaveIndexEntry(int slot);
 
-// Reads the index; when it cannot be read, makes each entry from its slot's save file instead (an
-// empty entry where the file is missing or damaged), so that writing the index back keeps what the
-// other slots hold. 0 when the index was read, 1 when the entries were rebuilt.
+// The index as the save files bear it out, for showing the slots and for writing the index back.
+// When the index cannot be read whole, each entry is made from its slot's save file (an empty entry
+// where the file is missing or damaged). Otherwise a used entry that disagrees with its intact save
+// file is made from the save, and an empty one takes the entry of the index left under its
+// temporary name when that entry matches the slot's save (a save stopped between its renames); an
+// empty entry beside a save is otherwise a deleted slot and stays empty. Only reads the files.
+// 0 when the entries are the index's own, 1 when any was rebuilt.
 int ReadOrRebuildSaveIndex(SaveIndexEntry entries[3]);
 
 // The entry that describes a game: the hero's name (cut to fit), personality + 1 and the turn.

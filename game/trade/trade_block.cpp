@@ -5,9 +5,12 @@
 #include "engine/strings.h"
 #include "game/state/armoury.h"
 #include "game/state/company_counts.h"
+#include "game/state/field_text.h"
 #include "game/state/teams.h"
+#include "game/state/unit_names.h"
 #include "game/state/unit_slots.h"
 #include "game/state/unit_stats.h"
+#include "game/trade/trade_free_name.h"
 #include "game/trade/trade_record_checks.h"
 
 TradeBlock g_tradeBlock;
@@ -178,6 +181,8 @@ int HasWeaponIdConflict() {
   return 0;
 }
 
+namespace {
+
 TradeRefusal CheckTradeConflicts() {
   for (int r = 0; r < g_tradeBlock.receiveCount; ++r) {
     const TradeEntry& entry = g_tradeBlock.receive[r];
@@ -190,6 +195,8 @@ TradeRefusal CheckTradeConflicts() {
   if (HasWeaponIdConflict()) return TradeRefusal::SameWeapon;
   return TradeRefusal::None;
 }
+
+}  // namespace
 
 TradeRefusal CheckTradeLimits() {
   int weapons = 0, mercenaries = 0;
@@ -218,8 +225,49 @@ const char* TradeRefusalText(TradeRefusal refusal) {
   }
 }
 
-void ExecuteTradeOnRecords() {
+u8 TradeRequestParam() { return static_cast<u8>(1 + g_tradeBlock.offersReceived % 255); }
+
+bool RequestSawEveryOffer(u8 param) { return param == 0 || param == 1 + g_tradeBlock.offersSent % 255; }
+
+namespace {
+
+bool IsKeptUnitName(std::string_view name) {
+  for (int u = kHeroUnit; u <= kLastPlayerUnit; ++u) {
+    if (IsNamed(g_units[u]) && FieldText(g_units[u].name) == name) return true;
+  }
+  return false;
+}
+
+// A received mercenary into the first free place; under a free name when a unit of the company has
+// its name (neither a hire offer's nor a later received mercenary's). False when no place is free.
+bool StoreReceivedUnit(int index, TradeArrivals* arrivals) {
+  const int slot = FindFreeUnitSlot(kFirstHiredUnit, kLastPlayerUnit);
+  if (slot <= 0) return false;
+  UnitRecord unit = g_tradeBlock.receive[index].unit;
+  if (IsKeptUnitName(FieldText(unit.name))) {
+    const auto taken = [index](std::string_view name) {
+      return IsRecruitNameTaken(name) ||
+             FindUnitEntry(g_tradeBlock.receive + index + 1, g_tradeBlock.receiveCount - index - 1,
+                           std::string(name).c_str()) >= 0;
+    };
+    const std::string name = FreeMercenaryName(FieldText(unit.name), taken);
+    if (name.empty()) return false;
+    arrivals->renamed.emplace_back(std::string(FieldText(unit.name)), name);
+    std::memset(unit.name, 0, sizeof unit.name);
+    CopyBounded(unit.name, sizeof unit.name, name);
+  }
+  g_units[slot] = unit;
+  g_units[slot].team = -1;
+  RecalcUnitStats(&g_units[slot], 1);
+  RecomputeForce(slot);
+  return true;
+}
+
+}  // namespace
+
+TradeArrivals ExecuteTradeOnRecords() {
   TradeBlock& b = g_tradeBlock;
+  TradeArrivals arrivals;
   for (int i = 0; i < b.giveCount; ++i) {
     TradeEntry& entry = b.give[i];
     if (entry.kind == TRADE_WEAPON) {
@@ -233,20 +281,19 @@ void ExecuteTradeOnRecords() {
   b.giveCount = 0;
   CompactArmoury();
   for (int i = 0; i < b.receiveCount; ++i) {
-    TradeEntry& entry = b.receive[i];
-    if (entry.kind == TRADE_UNIT) {
-      const int slot = FindFreeUnitSlot(kFirstHiredUnit, kLastPlayerUnit);
-      if (slot > 0) {
-        g_units[slot] = entry.unit;
-        g_units[slot].team = -1;
-        RecalcUnitStats(&g_units[slot], 1);
-        RecomputeForce(slot);
-      }
+    const TradeEntry& entry = b.receive[i];
+    if (entry.kind == TRADE_UNIT && !StoreReceivedUnit(i, &arrivals)) {
+      arrivals.refused.emplace_back(FieldText(entry.unit.name));
     } else if (entry.kind == TRADE_WEAPON) {
-      PutInArmoury(CountArmoury(), entry.weapon);
+      if (CountArmoury() < kArmouryPlaces) {
+        PutInArmoury(CountArmoury(), entry.weapon);
+      } else {
+        arrivals.refused.emplace_back(FieldText(entry.weapon.name));
+      }
     }
-    std::memset(&entry, 0, sizeof entry);
   }
+  std::memset(b.receive, 0, sizeof b.receive);
   b.receiveCount = 0;
   if (g_progress.trades < kMaxTrades) ++g_progress.trades;
+  return arrivals;
 }

@@ -3,6 +3,10 @@
 // company's records. Everything here runs on the UI thread.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/types.h"
 #include "game/state/records.h"
 
@@ -29,6 +33,9 @@ struct TradeBlock {
   TradeEntry give[kTradeListSize];
   TradeEntry receive[kTradeListSize];
   char partnerName[128];
+  // Offer messages (ADD and REMOVE) of this session: sent to the partner, and received from it.
+  u32 offersSent;
+  u32 offersReceived;
 };
 
 extern TradeBlock g_tradeBlock;
@@ -66,14 +73,25 @@ int HasWeaponIdConflict();
 
 enum class TradeRefusal { None, Weapons, Mercenaries, SameName, SameWeapon, BadRecord };
 // The first reason the trade may not go ahead: the armoury above 36, the hired mercenaries above
-// 35, a name or weapon conflict, a received record out of range.
+// 35, a received record out of range, a name or weapon conflict.
 TradeRefusal CheckTradeLimits();
-// The same without the two limits: what a confirmed trade must still pass.
-TradeRefusal CheckTradeConflicts();
 // The refusal's text (code page 932).
 const char* TradeRefusalText(TradeRefusal refusal);
 
+// The param of a trade request: 1 + (offer messages received mod 255), never 0.
+u8 TradeRequestParam();
+// Whether the partner's request saw every offer this side sent. A param of 0 comes from a partner
+// that does not count, and is taken as it comes.
+bool RequestSawEveryOffer(u8 param);
+
+// What did not arrive as it was sent.
+struct TradeArrivals {
+  std::vector<std::pair<std::string, std::string>> renamed;  // a mercenary's name, and the free name it got
+  std::vector<std::string> refused;                          // the names of what found no free place
+};
+
 // Carries the trade out on the records: the give entries leave, the received ones arrive (units in
-// the first free places 2..37 with stats and FORCE renewed, weapons at the end of the armoury; what
-// finds no place is not written), the trade count goes up; both lists end empty. Does not save.
-void ExecuteTradeOnRecords();
+// the first free places 2..37 with stats and FORCE renewed, under a free name when theirs is taken;
+// weapons at the end of the armoury); what finds no place is not written. The trade count goes up;
+// both lists end empty. Does not save.
+TradeArrivals ExecuteTradeOnRecords();

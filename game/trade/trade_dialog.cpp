@@ -6,6 +6,7 @@
 #include "engine/strings.h"
 #include "game/state/save_game.h"
 #include "game/trade/trade_block.h"
+#include "game/trade/trade_lines.h"
 
 plat::DialogHandle g_tradeDialog = 0;
 
@@ -34,9 +35,29 @@ void ShowAnswer(u8 param) {
                         "（又は同じ名前の傭兵、同じIDの武器があります）"));
 }
 
-// The partner asks for a trade: checked here, then the player decides.
-void AnswerTradeRequest() {
-  if (CheckTradeLimits() != TradeRefusal::None) {
+// The player closed the dialog while a request waited for its answer: it closes once the answer is in.
+bool g_closeWhenAnswered = false;
+
+void CloseTradeDialog(plat::DialogHandle dialog) {
+  if (g_tradeBlock.pending) {
+    g_closeWhenAnswered = true;
+    SetTradeDetails(Cp932("トレード確認中です。　暫くお待ちください。"));
+    return;
+  }
+  if (g_netSession.state.load() == 1) SendBye();
+  g_netSession.dialog.store(0);
+  plat::EndDialog(dialog, plat::kIdCancel);
+}
+
+void CloseIfAsked() {
+  if (g_closeWhenAnswered && !g_tradeBlock.pending) CloseTradeDialog(g_tradeDialog);
+}
+
+// The partner asks for a trade: refused when the request did not see every offer this side sent
+// (the lists crossed) or the trade breaks a limit; else the player decides. A partner that has left
+// meanwhile (its BYE is in already) gets no trade.
+void AnswerTradeRequest(u8 param) {
+  if (!RequestSawEveryOffer(param) || CheckTradeLimits() != TradeRefusal::None) {
     SendTradeAnswer(1);
     return;
   }
@@ -45,21 +66,9 @@ void AnswerTradeRequest() {
     SendTradeAnswer(0);
     return;
   }
+  if (PartnerHasLeft()) return;
   g_tradeBlock.pending = 1;
-  SendTradeRequest();
-  ExecuteTrade();
-}
-
-// The partner confirmed this side's request. What the partner changed since is checked again for
-// conflicts and broken records (the limits were checked when the request went out).
-void CarryOutConfirmedTrade() {
-  const TradeRefusal refusal = CheckTradeConflicts();
-  if (refusal != TradeRefusal::None) {
-    g_tradeBlock.pending = 0;
-    SetTradeDetails(TradeRefusalText(refusal));
-    EnableTradeButton(g_tradeBlock.giveCount > 0);
-    return;
-  }
+  SendTradeRequest(0);
   ExecuteTrade();
 }
 
@@ -70,23 +79,27 @@ void HandleMessage(const TradeMessage& message) {
       g_tradeBlock.pending = 0;
       EnableTradeButton(g_tradeBlock.giveCount > 0);
       ShowAnswer(message.param);
+      CloseIfAsked();
       return;
     case MSG_CHAT:
       plat::SetDialogItemText(g_tradeDialog, kPartnerChatLine, PayloadText(message));
       return;
     case MSG_ADD_WEAPON: {
+      ++g_tradeBlock.offersReceived;
       WeaponRecord weapon;
       std::memcpy(&weapon, message.payload, sizeof weapon);
       if (ReceiveWeaponEntry(message.param, weapon)) FillTradeList(kReceiveList);
       return;
     }
     case MSG_ADD_UNIT: {
+      ++g_tradeBlock.offersReceived;
       UnitRecord unit;
       std::memcpy(&unit, message.payload, sizeof unit);
       if (ReceiveUnitEntry(unit)) FillTradeList(kReceiveList);
       return;
     }
     case MSG_REMOVE_WEAPON: {
+      ++g_tradeBlock.offersReceived;
       const int index = FindWeaponEntry(g_tradeBlock.receive, g_tradeBlock.receiveCount, message.param);
       if (index >= 0) {
         RemoveTradeEntry(false, index);
@@ -95,6 +108,7 @@ void HandleMessage(const TradeMessage& message) {
       return;
     }
     case MSG_REMOVE_UNIT: {
+      ++g_tradeBlock.offersReceived;
       const int index = FindUnitEntry(g_tradeBlock.receive, g_tradeBlock.receiveCount, PayloadText(message).c_str());
       if (index >= 0) {
         RemoveTradeEntry(false, index);
@@ -104,9 +118,11 @@ void HandleMessage(const TradeMessage& message) {
     }
     case MSG_TRADE:
       if (g_tradeBlock.pending) {
-        CarryOutConfirmedTrade();
+        // The partner confirmed this side's request: carried out whatever crossed it.
+        ExecuteTrade();
+        CloseIfAsked();
       } else {
-        AnswerTradeRequest();
+        AnswerTradeRequest(message.param);
       }
       return;
     default:
@@ -131,9 +147,9 @@ int ExecuteTrade() {
   EnableTradeButton(false);
   plat::ListBoxReset(g_tradeDialog, kGiveList);
   plat::ListBoxReset(g_tradeDialog, kReceiveList);
-  ExecuteTradeOnRecords();
+  const TradeArrivals arrivals = ExecuteTradeOnRecords();
   FillTradeList(kOwnList);
-  SetTradeDetails(Cp932("トレードを行いました。"));
+  SetTradeDetails(FormatTradeDone(arrivals));
   const int result = SaveGame(g_progress.slot);
   g_tradeBlock.pending = 0;
   return result;
@@ -206,19 +222,13 @@ void PressTrade() {
     return;
   }
   EnableTradeButton(false);
-  SendTradeRequest();
+  SendTradeRequest(TradeRequestParam());
   SetTradeDetails(Cp932("トレード確認中です。　暫くお待ちください。"));
 }
 
 void DrainInbox(plat::DialogHandle dialog) {
   NetEvent event;
   while (!!plat::IsDialogOpen(dialog) && TakeNetEvent(&event)) HandleNetEvent(dialog, event);
-}
-
-void CloseTradeDialog(plat::DialogHandle dialog) {
-  if (g_netSession.state.load() == 1) SendBye();
-  g_netSession.dialog.store(0);
-  plat::EndDialog(dialog, plat::kIdCancel);
 }
 
 }  // namespace
@@ -228,6 +238,7 @@ int OpenTradeDialog() {
     switch (event.type) {
       case plat::DialogEventType::Init: {
         g_tradeDialog = dialog;
+        g_closeWhenAnswered = false;
         g_netSession.dialog.store(dialog);
         plat::LimitDialogItemText(dialog, kChatEdit, kChatMaxBytes);
         FillTradeList(kOwnList);

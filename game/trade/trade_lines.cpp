@@ -92,3 +92,22 @@ std::string FormatMercenaryDetails(const UnitRecord& unit) {
                      SkillName(unit.skill2) + "\r\n";
   return text + FormatWeaponOneLine(unit.weapon);
 }
+
+std::string FormatTradeDone(const TradeArrivals& arrivals) {
+  std::string text = Cp932("トレードを行いました。");
+  if (!arrivals.renamed.empty()) {
+    text += "\r\n" + Cp932("同じ名前の傭兵がいる為、名前を変えました： ");
+    for (std::size_t i = 0; i < arrivals.renamed.size(); ++i) {
+      if (i > 0) text += Cp932("、");
+      text += arrivals.renamed[i].first + Cp932(" → ") + arrivals.renamed[i].second;
+    }
+  }
+  if (!arrivals.refused.empty()) {
+    text += "\r\n" + Cp932("置く場所が無い為、受け取れませんでした： ");
+    for (std::size_t i = 0; i < arrivals.refused.size(); ++i) {
+      if (i > 0) text += Cp932("、");
+      text += arrivals.refused[i];
+    }
+  }
+  return text;
+}

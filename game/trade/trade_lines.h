@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/state/records.h"
+#include "game/trade/trade_block.h"
 
 // "%02d: %s: %d, %d%%", with the magic effect's name (and its signed power when not 0) behind.
 std::string FormatWeaponLine(int listNumber, const WeaponRecord& weapon);
@@ -15,3 +16,6 @@ std::string FormatWeaponDetails(const WeaponRecord& weapon);
 std::string FormatWeaponOneLine(const WeaponRecord& weapon);
 // The details of a mercenary for box 1011, with its weapon's line when it carries one.
 std::string FormatMercenaryDetails(const UnitRecord& unit);
+// "トレードを行いました。", and a line each for the mercenaries that came under another name and
+// for what found no place.
+std::string FormatTradeDone(const TradeArrivals& arrivals);

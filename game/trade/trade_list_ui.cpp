@@ -90,6 +90,7 @@ void OfferOwnItem(const std::string& line) {
   } else {
     SendAddUnit(entry.unit);
   }
+  ++g_tradeBlock.offersSent;
 }
 
 void WithdrawOffer(const std::string& line) {
@@ -101,6 +102,7 @@ void WithdrawOffer(const std::string& line) {
   } else {
     SendRemoveUnit(entry->unit.name);
   }
+  ++g_tradeBlock.offersSent;
   RemoveTradeEntry(true, index);
   FillTradeList(kOwnList);
   FillTradeList(kGiveList);

@@ -167,6 +167,15 @@ bool TakeNetEvent(NetEvent* event) {
   return true;
 }
 
+bool PartnerHasLeft() {
+  if (Aborted()) return true;
+  std::lock_guard<std::mutex> lock(g_inboxMutex);
+  for (const NetEvent& event : g_inbox) {
+    if (event.kind == NetEventKind::Lost) return true;
+  }
+  return false;
+}
+
 void ClearNetEvents() {
   std::lock_guard<std::mutex> lock(g_inboxMutex);
   g_inbox.clear();
@@ -192,5 +201,5 @@ void SendAddWeapon(u8 listNumber, const WeaponRecord& weapon) { Send(MakeAddWeap
 void SendAddUnit(const UnitRecord& unit) { Send(MakeAddUnitMessage(unit)); }
 void SendRemoveWeapon(u8 listNumber) { Send(MakeRemoveWeaponMessage(listNumber)); }
 void SendRemoveUnit(const char* name) { Send(MakeRemoveUnitMessage(name)); }
-void SendTradeRequest() { Send(MakeTradeMessage(MSG_TRADE, 0, 0)); }
+void SendTradeRequest(u8 param) { Send(MakeTradeMessage(MSG_TRADE, 0, param)); }
 void SendTradeAnswer(u8 reason) { Send(MakeAnswerMessage(reason)); }

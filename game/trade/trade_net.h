@@ -62,6 +62,9 @@ void ClientConnectThreadProc();
 // UI thread: the next event of the inbox; false when it is empty.
 bool TakeNetEvent(NetEvent* event);
 void ClearNetEvents();
+// UI thread: true when the session is over or its end (the partner's BYE, a lost connection) is in
+// the inbox already.
+bool PartnerHasLeft();
 // Posts kNetInbox to the open network dialog; false when none is open.
 bool PostToNetDialog();
 // Ends the session's connection: wakes the worker, joins it, closes the socket.
@@ -76,5 +79,7 @@ void SendAddWeapon(u8 listNumber, const WeaponRecord& weapon);
 void SendAddUnit(const UnitRecord& unit);
 void SendRemoveWeapon(u8 listNumber);
 void SendRemoveUnit(const char* name);
-void SendTradeRequest();
+// A request carries in its param what the partner needs to check it (TradeRequestParam); the
+// confirmation of the partner's request carries 0.
+void SendTradeRequest(u8 param);
 void SendTradeAnswer(u8 reason);

@@ -5,7 +5,8 @@
 #include "game/state/records.h"
 
 // A weapon: a non-empty name terminated within its field, kind 0..10, magic effect 0..23, the stamp
-// terminated, unique id at most 32767, bytes +52..+55 zero.
+// terminated, name and stamp of whole code page 932 characters without control bytes, unique id at
+// most 32767, bytes +52..+55 zero.
 bool IsValidTradedWeapon(const WeaponRecord& weapon);
 // A mercenary: a non-empty name terminated within its field, of whole code page 932 characters
 // without control bytes and not starting with a digit or a blank; class 1..3, personality at most 3,

@@ -173,6 +173,7 @@ int FakePlatform::DisplayBitsPerPixel() { return displayBits; }
 BoxAnswer FakePlatform::ShowMessageBox(int typeCode, const std::string& textUtf8,
                                        const std::string& captionUtf8) {
   boxes.push_back({typeCode, textUtf8, captionUtf8});
+  if (onBox) onBox(boxes.back());
   if (answers.empty()) return BoxAnswer::Closed;
   const BoxAnswer answer = answers.front();
   answers.pop_front();

@@ -60,8 +60,10 @@ class FakePlatform : public Backend {
   int cursorX = 0, cursorY = 0;
 
   // Message boxes: answers taken from the front (Closed when none is queued); every box shown.
+  // onBox, when set, runs while a box is up, before it is answered.
   std::deque<BoxAnswer> answers;
   std::vector<FakeBox> boxes;
+  std::function<void(const FakeBox& box)> onBox;
   // Dialogs: each takes the actions queued for its template id, in order, and the messages posted
   // to it. When neither is there, onDialogIdle (when set) may act on it and answers true when it
   // did; otherwise the dialog is finished as nobody answers it (Enter, then the close box).

@@ -1,14 +1,16 @@
 #include "platform/script/event_log.h"
 
+#include "platform/script/script_file.h"
+
 namespace plat {
 
 EventLog::EventLog(const std::string& path) {
   if (path.empty()) return;
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (file) {
+  std::string error;
+  if (std::FILE* file = CreateLogFile(path, &error)) {
     file_ = file;
   } else {
-    std::fprintf(stderr, "event log: cannot create %s\n", path.c_str());
+    std::fprintf(stderr, "event log: %s; the log goes to the standard error stream\n", error.c_str());
   }
 }
 

@@ -9,13 +9,15 @@ namespace plat {
 
 class EventLog {
  public:
-  // An empty path or a file that cannot be created logs to the standard error stream.
+  // An empty path, or one that is not a regular file or cannot be created, logs to the standard error
+  // stream.
   explicit EventLog(const std::string& path);
   ~EventLog();
   EventLog(const EventLog&) = delete;
   EventLog& operator=(const EventLog&) = delete;
 
   void Write(const std::string& line);
+  bool ToStandardError() const { return file_ == stderr; }
 
  private:
   std::mutex mutex_;

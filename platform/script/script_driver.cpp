@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <limits>
 
 #include "platform/bmp.h"
 #include "platform/dialog_state.h"
@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/keys.h"
 #include "platform/real_clock.h"
+#include "platform/script/script_file.h"
 #include "platform/ui_thread.h"
 
 namespace plat {
@@ -49,17 +50,20 @@ ScriptDriver::ScriptDriver(std::vector<ScriptLine> lines, std::unique_ptr<EventL
 
 std::unique_ptr<ScriptDriver> ScriptDriver::Load(const std::string& scriptPath, const std::string& logPath) {
   auto log = std::make_unique<EventLog>(logPath);
-  std::ifstream in(scriptPath, std::ios::binary);
-  if (!in) {
-    log->Write("script error 0: cannot read " + scriptPath);
+  const auto refuse = [&log](const std::string& line) {
+    log->Write(line);
+    if (!log->ToStandardError()) std::fprintf(stderr, "%s\n", line.c_str());
+  };
+  std::string text;
+  std::string readError;
+  if (!ReadScriptFile(scriptPath, &text, &readError)) {
+    refuse("script error 0: " + readError);
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::vector<ScriptLine> lines;
   ScriptError error;
-  if (!ParseScript(text.str(), &lines, &error)) {
-    log->Write("script error " + std::to_string(error.number) + ": " + error.text);
+  if (!ParseScript(text, &lines, &error)) {
+    refuse("script error " + std::to_string(error.number) + ": " + error.text);
     return nullptr;
   }
   return std::make_unique<ScriptDriver>(std::move(lines), std::move(log));
@@ -127,6 +131,15 @@ void ScriptDriver::SetGameFullscreen(bool on) {
   }
 }
 
+void ScriptDriver::GetUsableClientArea(int* width, int* height) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::strcmp(driver, "dummy") == 0) {
+    *width = *height = std::numeric_limits<int>::max();
+    return;
+  }
+  SdlBackend::GetUsableClientArea(width, height);
+}
+
 void ScriptDriver::LogClientSize() {
   int width = 0, height = 0;
   GetGameClientSize(&width, &height);
@@ -168,18 +181,27 @@ void ScriptDriver::AfterFrame() {
       ++it;
     }
   }
-  for (const Release& release : due) {
-    if (release.op == ScriptOp::Press) {
-      PostKey(release.key, false);
-    } else {
-      PostButton(release.op == ScriptOp::RightClick, false, release.x, release.y);
-    }
-  }
+  for (const Release& release : due) Deliver(release);
   RunScript();
   if (exhausted_ && frames_ - exhaustedFrame_ >= kFramesAfterScriptEnd) {
     LogEvent("script exhausted");
     Fail();
   }
+}
+
+void ScriptDriver::Deliver(const Release& release) {
+  if (release.op == ScriptOp::Press) {
+    PostKey(release.key, false);
+  } else {
+    PostButton(release.op == ScriptOp::RightClick, false, release.x, release.y);
+  }
+}
+
+void ScriptDriver::EndReleaseHold() {
+  if (wait_ != Wait::Release) return;
+  for (const Release& release : releases_) Deliver(release);
+  releases_.clear();
+  wait_ = Wait::None;
 }
 
 void ScriptDriver::RunScript() {
@@ -205,6 +227,7 @@ void ScriptDriver::RunScript() {
 bool ScriptDriver::WaitIsOver() {
   switch (wait_) {
     case Wait::Frames:
+    case Wait::Release:
       return frames_ >= waitFrame_;
     case Wait::Ms:
       return clock_.load() - waitStartMs_ >= waitCount_;
@@ -283,7 +306,7 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       // Down for one frame: the next line runs once the key is up again.
       PostKey(line.key, true);
       releases_.push_back({frames_ + 1, ScriptOp::Press, line.key, 0, 0});
-      wait_ = Wait::Frames;
+      wait_ = Wait::Release;
       waitFrame_ = frames_ + 1;
       break;
     case ScriptOp::Mouse:
@@ -297,7 +320,7 @@ void ScriptDriver::Execute(const ScriptLine& line) {
       const bool right = line.op == ScriptOp::RightClick;
       PostButton(right, true, cursorX_, cursorY_);
       releases_.push_back({frames_ + 1, line.op, 0, cursorX_, cursorY_});
-      wait_ = Wait::Frames;
+      wait_ = Wait::Release;
       waitFrame_ = frames_ + 1;
       break;
     }
@@ -392,6 +415,7 @@ void ScriptDriver::WriteScreenshot(const std::string& path) {
 
 BoxAnswer ScriptDriver::ShowMessageBox(int typeCode, const std::string& textUtf8,
                                        const std::string& captionUtf8) {
+  EndReleaseHold();
   RunScript();
   char type[16];
   std::snprintf(type, sizeof type, "0x%02x", typeCode & 0xFF);
@@ -430,6 +454,7 @@ bool ScriptDriver::TakeTestHook(const std::string& name) {
 
 void ScriptDriver::RunModalDialog(DialogHandle dialog, const DialogProc& procedure) {
   const auto take = [this](int templateId, std::vector<DialogAction>* out) { return TakeDialogActions(templateId, out); };
+  EndReleaseHold();
   SendInitEvent(dialog, procedure);
   while (!DialogEnded(dialog)) {
     RunUiRequests();

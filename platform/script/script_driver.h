@@ -2,16 +2,18 @@
 // virtual millisecond clock, a window that is always active, input and answers taken from a script,
 // and an event log.
 //
-// Lines take effect in the order written. A `dialog ID ...` line holds the script until a dialog with
-// that template id has taken it and acts on it by control id, and an `answer` line until a message
-// box has taken it; the lines after it run only then (so a key held across a dialog's button is
-// pressed before it and released after it where the script says). The messages posted to a dialog
-// are delivered too. While the script waits for time (`wait ms`, which the dialog's idle passes
-// advance by 1 ms each) or for a message box that another thread may ask for, the dialog waits with
-// it; otherwise a dialog with nothing to take ends the run, as an unanswered message box does. A line
-// that nothing takes within kFramesAfterScriptEnd frames ends the run too. Each dialog writes one
-// log line. A dialog fed by another program (the trade) waits with the script's `wait lines`,
-// `wait text`, `wait open` and `wait closed` lines, in real time.
+// Lines take effect in the order written. A `press` or click holds the script until its key or
+// button is up again, one frame later, or at once when what it pressed opens a message box or
+// dialog. A `dialog ID ...` line holds the script until a dialog with that template id has taken it
+// and acts on it by control id, and an `answer` line until a message box has taken it; the lines
+// after it run only then (so a key held across a dialog's button is pressed before it and released
+// after it where the script says). The messages posted to a dialog are delivered too. While the
+// script waits for time (`wait ms`, which the dialog's idle passes advance by 1 ms each) or for a
+// message box that another thread may ask for, the dialog waits with it; otherwise a dialog with
+// nothing to take ends the run, as an unanswered message box does. A line that nothing takes within
+// kFramesAfterScriptEnd frames ends the run too. Each dialog writes one log line. A dialog fed by
+// another program (the trade) waits with the script's `wait lines`, `wait text`, `wait open` and
+// `wait closed` lines, in real time.
 #pragma once
 
 #include <array>
@@ -40,8 +42,9 @@ constexpr std::uint32_t kDialogWaitsForBoxMs = 10000;
 class ScriptDriver : public SdlBackend {
  public:
   ScriptDriver(std::vector<ScriptLine> lines, std::unique_ptr<EventLog> log);
-  // Reads the script and opens the log (empty path: standard error). On an unreadable or malformed
-  // script the error is logged and the answer is null.
+  // Reads the script (a regular file of at most kMaxScriptBytes) and opens the log (empty path:
+  // standard error). On an unreadable or malformed script the error is logged, and written to the
+  // standard error stream too when the log is a file, and the answer is null.
   static std::unique_ptr<ScriptDriver> Load(const std::string& scriptPath, const std::string& logPath);
 
   std::uint32_t NowMs() override;
@@ -54,6 +57,8 @@ class ScriptDriver : public SdlBackend {
   bool CreateGameWindow(const WindowSpec& layout) override;
   bool ResizeGameClient(int width, int height) override;
   void SetGameFullscreen(bool on) override;
+  // Headless (SDL's dummy video driver) there is no desktop for the window to fit: no limit.
+  void GetUsableClientArea(int* width, int* height) override;
   void PresentFrame8(const std::uint8_t* pixels, int width, int height, int pitch, const Rgb* palette,
                      float scale) override;
   void GetCursorClientPos(int* x, int* y) override;
@@ -73,7 +78,8 @@ class ScriptDriver : public SdlBackend {
   void AfterWindowShown() override;
 
  private:
-  enum class Wait { None, Frames, Ms, Task, Reply, Dialog };
+  // Release: a `press` or click holds the script for one frame, until its second half is due.
+  enum class Wait { None, Frames, Release, Ms, Task, Reply, Dialog };
   // An `answer` or `dialog` line waiting to be taken.
   struct Reply {
     bool isAnswer = true;
@@ -100,6 +106,10 @@ class ScriptDriver : public SdlBackend {
   // Queues the reply and holds the script until it is taken.
   void HoldFor(Reply reply);
   void AfterFrame();
+  // A message box or dialog opened during a press or click (by its first half) stops the frames:
+  // the second half is delivered at once and the script goes on, so that the box takes the next line.
+  void EndReleaseHold();
+  void Deliver(const Release& release);
   void PostKey(int key, bool down);
   void PostButton(bool right, bool down, int x, int y);
   void MoveCursor(int x, int y);
@@ -115,7 +125,7 @@ class ScriptDriver : public SdlBackend {
   bool running_ = false;
 
   Wait wait_ = Wait::None;
-  std::uint64_t waitFrame_ = 0;  // Frames: the frame count to reach; Task, Reply: the frame it began
+  std::uint64_t waitFrame_ = 0;  // Frames, Release: the frame count to reach; Task, Reply: the frame it began
   std::uint32_t waitStartMs_ = 0;  // Ms, Reply: the clock when it began
   std::uint32_t waitCount_ = 0;  // Ms: milliseconds; Task: frames allowed
   std::string waitTask_;

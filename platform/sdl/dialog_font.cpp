@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <imgui.h>
+#include <imgui_freetype.h>
 #include <imgui_internal.h>
 
 #include <cstdio>
@@ -98,7 +99,8 @@ bool BuildDialogFontAtlas(ImFontAtlas* atlas, const std::set<unsigned>& codePoin
   config.PixelSnapH = true;
   atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(data.data()), static_cast<int>(data.size()),
                               kDialogFontPixels, &config, ranges->Data);
-  return atlas->Build();
+  // Hinted, thin strokes such as an underscore's fill a row of pixels instead of greying two.
+  return ImGuiFreeType::BuildFontAtlas(atlas, ImGuiFreeTypeBuilderFlags_ForceAutoHint);
 }
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/sdl/dialog_font_check.h"
 
+#include <imgui_internal.h>
+
 #include "platform/sdl/dialog_atlas.h"
 #include "platform/sdl/dialog_text.h"
 
@@ -33,6 +35,22 @@ std::set<unsigned> DialogGlyphsMissing(const std::string& utf8) {
 float DialogTextWidth(const std::string& utf8) {
   TextAtlas text(utf8);
   return text.built ? WrappedTextSize(text.atlas.Fonts[0], kDialogFontPixels, utf8, 1e9f).x : 0.0f;
+}
+
+float DialogGlyphBottom(unsigned c) {
+  char buffer[5];
+  const std::string utf8 = ImTextCharToUtf8(buffer, c);
+  TextAtlas text(utf8);
+  if (!text.built) return 0.0f;
+  const ImFontGlyph* glyph = text.atlas.Fonts[0]->FindGlyphNoFallback(static_cast<ImWchar>(c));
+  return glyph ? glyph->Y1 : 0.0f;
+}
+
+float DialogLineHeight() { return LineHeight(kDialogFontPixels); }
+
+float DialogTextHeight(const std::string& utf8, float maxWidth) {
+  TextAtlas text(utf8);
+  return text.built ? WrappedTextSize(text.atlas.Fonts[0], kDialogFontPixels, utf8, maxWidth).y : 0.0f;
 }
 
 std::vector<std::string> DialogTextLines(const std::string& utf8, float maxWidth) {

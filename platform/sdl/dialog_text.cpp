@@ -65,7 +65,8 @@ ImVec2 WrappedTextSize(const ImFont* font, float size, const std::string& utf8, 
   const std::vector<TextLine> lines = WrapText(font, size, utf8, maxWidth);
   float width = 0.0f;
   for (const TextLine& line : lines) width = std::max(width, line.width);
-  return ImVec2(width, static_cast<float>(lines.size() - 1) * LineHeight(size) + size);
+  // Every line takes its whole height, the last one too: glyphs reach below the font's size.
+  return ImVec2(width, static_cast<float>(lines.size()) * LineHeight(size));
 }
 
 }  // namespace plat

@@ -24,6 +24,9 @@ bool SdlBackend::EnsureVideo() {
   if (videoReady_) return true;
   // Closing a dialog's window, even the only one, is not a quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The game decides what losing the focus in full screen does (it minimises and leaves full screen
+  // itself); SDL on its own would not minimise a desktop-sized window, and should not start to.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
     return false;
@@ -44,6 +47,22 @@ void SdlBackend::GetScreenSize(int* width, int* height) {
   }
   *width = 1920;
   *height = 1080;
+}
+
+void SdlBackend::GetUsableClientArea(int* width, int* height) {
+  SDL_Rect usable{0, 0, 0, 0};
+  const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (!EnsureVideo() || SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0) {
+    GetScreenSize(width, height);
+    return;
+  }
+  // The frame as the window manager reports it; none without one.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (!window_ || fullscreen_ || SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+    top = left = bottom = right = 0;
+  }
+  *width = usable.w - left - right;
+  *height = usable.h - top - bottom;
 }
 
 int SdlBackend::DisplayBitsPerPixel() {

@@ -45,6 +45,7 @@ class SdlBackend : public Backend {
   bool ResizeGameClient(int width, int height) override;
   void GetGameClientSize(int* width, int* height) override;
   void GetScreenSize(int* width, int* height) override;
+  void GetUsableClientArea(int* width, int* height) override;
   void CentreGameWindow() override;
   void SetGameWindowTitle(const std::string& titleUtf8) override;
   void PresentFrame8(const std::uint8_t* pixels, int width, int height, int pitch, const Rgb* palette,
@@ -83,6 +84,9 @@ class SdlBackend : public Backend {
   void TranslateWindowEvent(const SDL_Event& event, bool* closePosted);
   void ReleaseHeldKeys();
   bool EnsureTexture(int width, int height);
+  // Full screen on and off for the window (false when it could not change).
+  bool CoverDesktop();
+  bool LeaveDesktop();
   // Window coordinates to client coordinates: in full screen, the 640x480 picture is the client.
   void WindowToClient(int* x, int* y);
 
@@ -94,6 +98,7 @@ class SdlBackend : public Backend {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
   int clientWidth_ = 640, clientHeight_ = 480;  // in a window
+  int windowedX_ = 0, windowedY_ = 0;           // where the window was before full screen
   int pictureWidth_ = 640, pictureHeight_ = 480;
   float pictureScale_ = 1.0f;
   bool pictureShown_ = false;

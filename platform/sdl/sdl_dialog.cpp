@@ -7,26 +7,11 @@
 #include "platform/events.h"
 #include "platform/sdl/dialog_window.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_event_window.h"
 #include "platform/ui_thread.h"
 
 namespace plat {
 namespace {
-
-// The window an event belongs to (0 for none).
-Uint32 EventWindowId(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_WINDOWEVENT: return event.window.windowID;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: return event.key.windowID;
-    case SDL_TEXTINPUT: return event.text.windowID;
-    case SDL_TEXTEDITING: return event.edit.windowID;
-    case SDL_MOUSEMOTION: return event.motion.windowID;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return event.button.windowID;
-    case SDL_MOUSEWHEEL: return event.wheel.windowID;
-    default: return 0;
-  }
-}
 
 constexpr int kDialogFrameMs = 15;
 

@@ -4,6 +4,7 @@
 #include "platform/input.h"
 #include "platform/real_clock.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_event_window.h"
 #include "platform/sdl/sdl_keys.h"
 
 namespace plat {
@@ -27,9 +28,14 @@ bool SdlBackend::KeepSystemEvent(const SDL_Event&) { return true; }
 void SdlBackend::PumpSystemEvents() {
   if (!videoReady_) return;
   bool closePosted = false;
+  const Uint32 gameWindow = window_ ? SDL_GetWindowID(window_) : 0;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (TakeWakeEvent(event)) continue;
+    // What a dialog's window reported after the dialog ended (its focus lost as it closed, the
+    // pointer over it) is not the game window's; keys let go there still count as let go.
+    const Uint32 id = EventWindowId(event);
+    if (id != 0 && id != gameWindow && event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;
     if (KeepSystemEvent(event)) TranslateEvent(event, &closePosted);
   }
 }

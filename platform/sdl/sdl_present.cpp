@@ -98,11 +98,18 @@ void SdlBackend::GetCursorClientPos(int* x, int* y) {
   *x = 0;
   *y = 0;
   if (!window_) return;
-  int windowX = 0, windowY = 0;
-  SDL_GetGlobalMouseState(x, y);
-  SDL_GetWindowPosition(window_, &windowX, &windowY);
-  *x -= windowX;
-  *y -= windowY;
+  // Over the window, the place its own motion events left: the desktop-wide state may be a cached
+  // one that moves only with the pointer device itself (not when the pointer is warped, nor on some
+  // remote displays). Elsewhere the desktop-wide place, so that a pointer outside still tells where.
+  if (SDL_GetMouseFocus() == window_) {
+    SDL_GetMouseState(x, y);
+  } else {
+    int windowX = 0, windowY = 0;
+    SDL_GetGlobalMouseState(x, y);
+    SDL_GetWindowPosition(window_, &windowX, &windowY);
+    *x -= windowX;
+    *y -= windowY;
+  }
   WindowToClient(x, y);
 }
 

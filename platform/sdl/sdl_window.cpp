@@ -75,8 +75,29 @@ void SdlBackend::MinimiseGameWindow() {
 
 void SdlBackend::SetGameFullscreen(bool on) {
   if (on == fullscreen_) return;
-  if (window_ && SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return;
+  if (window_ && !(on ? CoverDesktop() : LeaveDesktop())) return;
   fullscreen_ = on;
+}
+
+// The window first covers the desktop by itself (all there is to it without a window manager), then
+// asks the window manager for full screen, which also lifts it above panels and drops its frame.
+bool SdlBackend::CoverDesktop() {
+  SDL_Rect bounds{0, 0, 0, 0};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) return false;
+  SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+  SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+  SDL_SetWindowSize(window_, bounds.w, bounds.h);
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) return true;
+  LeaveDesktop();
+  return false;
+}
+
+bool SdlBackend::LeaveDesktop() {
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowSize(window_, clientWidth_, clientHeight_);
+  SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+  return true;
 }
 
 bool SdlBackend::IsGameFullscreen() { return fullscreen_; }

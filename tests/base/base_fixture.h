@@ -44,6 +44,7 @@ inline std::string BaseSheet() {
   for (int i = 0; i < 246; ++i) {
     int w = 8, h = 8;
     if (i == 0) w = 640, h = 480;
+    if (i == 3) w = 16;  // the list's header overlay shows beside the list frame's corner
     if (i == 20) w = 74, h = 168;
     if (i == 26) w = 88, h = 112;
     if (i == 43 || i == 193) w = 526, h = 92;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "game/base/battle_results.h"
 #include "game/base/growth.h"
@@ -83,6 +85,21 @@ TEST_F(BattleResultsTest, LosingTheHeroCostsGoldAndATurn) {
   EXPECT_EQ(g_units[kHeroUnit].team, g_playerTeam) << "the leader never leaves";
 }
 
+TEST_F(BattleResultsTest, EveryPageShowsTheHeaderWithTheListOverlay) {
+  // Header picture 3 (colour 35) shows right of the results frame's corner on every help page and
+  // under the message that the hero fell; the bar's background alone would leave colour 32.
+  g_units[kHeroUnit].hp = 0;
+  std::set<int> seen;
+  const auto onSleep = platform.onSleep;
+  platform.onSleep = [&] {
+    if (g_listWindow.helpShowing) seen.insert(g_backBuffer.bits[2 * 640 + 12]);
+    if (g_curButtons == &g_messageButtons) seen.insert(g_screen.bits[2 * 640 + 12]);
+    onSleep();
+  };
+  ASSERT_EQ(ShowBattleResults(2), 0);
+  EXPECT_EQ(seen, std::set<int>{35});
+}
+
 TEST_F(BattleResultsTest, RankingBattleGoldAndPlace) {
   struct Case {
     u8 place;
@@ -145,6 +162,36 @@ TEST_F(BattleResultsTest, StartFloorsAndRankingRows) {
   g_areaProgress[1].deepestOpened = 14;
   EXPECT_EQ(CountStartFloors(1), 15);
   EXPECT_EQ(CountRankingRows(), 12);
+}
+
+TEST_F(BattleResultsTest, TheCaveRowShowsTheShareOfCaveScenesLeftStanding) {
+  // The row's rate, right-aligned at x 445: the scenes left with the hero standing (+4) per
+  // expedition (+2); the u32 count of results taken (+8) is not its business. Each digit of the
+  // test font is a solid block of colour 30 + digit, drawn every 8 pixels.
+  const auto shownRate = [this] {
+    std::string digits;
+    for (i32 x = 445 - 8 + 4; x >= 0; x -= 8) {
+      const int colour = screen[static_cast<std::size_t>((92 + 5) * 640 + x)];
+      if (colour < 30 || colour > 39) break;
+      digits.insert(digits.begin(), static_cast<char>('0' + colour - 30));
+    }
+    return digits;
+  };
+  struct Case {
+    u16 expeditions, leftStanding;
+    u32 resultsTaken;
+    const char* rate;
+  };
+  const Case cases[] = {{4, 3, 1, "75"}, {4, 0, 4, "0"}, {3, 1, 0, "33"}, {300, 1, 300, "1"}, {0, 0, 5, "0"},
+                        {2, 2, 0, "100"}};
+  for (const Case& c : cases) {
+    g_caveProgress.expeditions = c.expeditions;
+    g_caveProgress.leftStanding = c.leftStanding;
+    g_caveProgress.returns = c.resultsTaken;
+    screen.Fill(0);
+    DrawCaveRow(g_screen);
+    EXPECT_EQ(shownRate(), c.rate) << c.expeditions << " " << c.leftStanding << " " << c.resultsTaken;
+  }
 }
 
 TEST_F(BattleResultsTest, TheToolsEditionRefusesTheCave) {

@@ -68,13 +68,17 @@ TEST_F(HelpBarTest, PhaseIndicatorBlinksOnlyWhileItCanEndThePhase) {
   EXPECT_EQ(Pixel(230, 22), widget_test::kBackground);
 }
 
-TEST_F(HelpBarTest, NothingInStateTwoOrWhileAHelpPageWaits) {
+TEST_F(HelpBarTest, NothingInStateTwoAndOnlyThePageLabelWhileAHelpPageWaits) {
   g_buttons.pointedId = 27;
+  g_listWindow.pageFlag = 1;
+  g_listWindow.page = 1;
   DrawHelpBar(g_screen, 2);
   EXPECT_EQ(HelpShown(), widget_test::kBackground);
+  EXPECT_EQ(widget_test::ReadLine(g_screen, 42, 540), "");
   g_listWindow.helpShowing = 1;
   DrawHelpBar(g_screen, 0);
   EXPECT_EQ(HelpShown(), widget_test::kBackground);
+  EXPECT_EQ(widget_test::ReadLine(g_screen, 42, 540), "Page.2") << "the open list's page tab keeps its label";
 }
 
 TEST_F(HelpBarTest, FirstTurnWithoutOffersBlinksTheEndOfPhaseEntry) {
@@ -111,30 +115,50 @@ TEST_F(HelpBarTest, CavePlaceInPhaseThree) {
   EXPECT_EQ(HelpShown(), 42);
 }
 
-TEST_F(HelpBarTest, ExchangePopupStaysOnTheScreen) {
-  MakeUnit(2, "B", 30);
-  BuildUnitList(1, 0);
+// A popup of the unit list on the first row, with the pointer at each case's place: its outline's
+// corner at (boxX, boxY), its fill inside.
+struct PopupCase {
+  i32 mouseX, mouseY, boxX, boxY;
+};
+
+class PopupTest : public HelpBarTest {
+ protected:
+  void SetUp() override {
+    HelpBarTest::SetUp();
+    MakeUnit(2, "B", 30);
+    BuildUnitList(1, 0);
+    g_listWindow.step = 1;
+    g_buttons.pointedId = kFirstRowButton;
+  }
+  void ExpectBoxes(std::initializer_list<PopupCase> cases) {
+    for (const PopupCase& c : cases) {
+      screen.Fill(widget_test::kBackground);
+      Point(c.mouseX, c.mouseY);
+      DrawHelpBar(g_screen, 0);
+      EXPECT_EQ(Pixel(c.boxX, c.boxY), 127) << c.mouseX << "," << c.mouseY;
+      EXPECT_EQ(Pixel(c.boxX + 1, c.boxY + 1), 82) << c.mouseX << "," << c.mouseY;
+    }
+  }
+};
+
+TEST_F(PopupTest, ExchangePopupStaysOnTheScreen) {
   g_listWindow.listMode = LIST_EXCHANGE;
-  g_listWindow.step = 1;
   g_listWindow.pick = 0;
   g_armoury[0].name[0] = 'w';
   g_armoury[0].effect = 3;
-  g_buttons.pointedId = kFirstRowButton;
-  struct Case {
-    i32 mouseX, mouseY, boxX, boxY;
-  } cases[] = {{630, 470, 185, 463 - 47}, {100, 100, 4, 158}, {300, 200, 80, 258}};
-  for (const Case& c : cases) {
-    screen.Fill(widget_test::kBackground);
-    Point(c.mouseX, c.mouseY);
-    DrawHelpBar(g_screen, 0);
-    EXPECT_EQ(Pixel(c.boxX, c.boxY), 127) << c.mouseX << "," << c.mouseY;
-    EXPECT_EQ(Pixel(c.boxX + 1, c.boxY + 1), 82);
-    EXPECT_EQ(HelpShown(), 36);
-  }
+  ExpectBoxes({{630, 470, 185, 463 - 47}, {100, 100, 4, 158}, {300, 200, 80, 258}});
+  EXPECT_EQ(HelpShown(), 36);
   g_armoury[0].effect = 0;  // without an effect the box is 24 high
-  Point(630, 470);
-  DrawHelpBar(g_screen, 0);
-  EXPECT_EQ(Pixel(185, 463 - 24), 127);
+  ExpectBoxes({{630, 470, 185, 463 - 24}});
+}
+
+// The crest being given floats 58 pixels below the pointer, so that it never covers the row pointed
+// at; it keeps to the screen.
+TEST_F(PopupTest, CrestPopupFollowsThePointer) {
+  g_listWindow.listMode = LIST_CREST_TRAINING;
+  g_listWindow.pick = 1;
+  ExpectBoxes({{300, 121, 80, 179}, {100, 98, 4, 156}, {630, 470, 185, 439}});
+  EXPECT_EQ(Pixel(185 + 449, 439 + 23), 127) << "the box is 450 x 24";
 }
 
 TEST_F(HelpBarTest, RosterRowShowsTheShortTooltipOrTheFullOneWithCtrl) {

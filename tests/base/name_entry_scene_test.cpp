@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/message_pump.h"
 #include "engine/scene_counter.h"
 #include "engine/strings.h"
 #include "engine/surface.h"
@@ -212,12 +213,42 @@ TEST_F(NameEntryTest, TypingStopsAtSixKanaAndEveryBackspaceRemovesOne) {
     if (c.button) Click(c.button);
     g_inputKeys = c.inputKeys;
     g_numpadKeys = c.numpad;
-    if (c.key) platform.Press(c.key);
+    if (c.key) {
+      platform.Press(c.key);
+      ASSERT_EQ(PumpMessages(), 0);  // the window notes the key from its event
+    }
     EXPECT_EQ(HandleNameEntryInput(0), 0);
     if (c.key) platform.Release(c.key);
     EXPECT_EQ(Entered(), Cp932(after[i]));
     EXPECT_EQ(g_buttons.ClickedId(), 0);
   }
+}
+
+TEST_F(NameEntryTest, AHeldBackspaceRemovesOneLetterPerPressAndRepeat) {
+  Open(ENTRY_NEW_GAME);
+  Type("アイウエ");
+  // One press held over several frames removes one letter, as the Left arrow does.
+  platform.Press(plat::kKeyBackspace);
+  for (int frame = 0; frame < 3; ++frame) {
+    ASSERT_EQ(PumpMessages(), 0);
+    EXPECT_EQ(HandleNameEntryInput(0), 0);
+  }
+  EXPECT_EQ(Entered(), Cp932("アイウ"));
+  // The system's repeat of the held key is a further press.
+  platform.Press(plat::kKeyBackspace);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(HandleNameEntryInput(0), 0);
+  EXPECT_EQ(Entered(), Cp932("アイ"));
+  platform.Release(plat::kKeyBackspace);
+  // A press that an input reset dropped, and one whose key was let go before the frame, do nothing.
+  platform.Press(plat::kKeyBackspace);
+  ASSERT_EQ(PumpMessages(), 0);
+  ResetInput();
+  EXPECT_EQ(HandleNameEntryInput(0), 0);
+  platform.Release(plat::kKeyBackspace);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(HandleNameEntryInput(0), 0);
+  EXPECT_EQ(Entered(), Cp932("アイ"));
 }
 
 TEST_F(NameEntryTest, OkOnAnEmptyNameTakesTheHerosDefaultAndAsks) {

@@ -1,5 +1,7 @@
 // The tools edition's rare-weapon dialog, opened by Ctrl+I in the base: the list, transfers into the
 // armoury with the maker's stamp and fresh ids, a full armoury and a declined question.
+#include <memory>
+#include <mutex>
 #include <set>
 
 #include "engine/input.h"
@@ -7,6 +9,9 @@
 #include "game/base/rare_weapon_dialog.h"
 #include "game/state/armoury.h"
 #include "game/state/field_text.h"
+#include "platform/dialog_state.h"
+#include "platform/sdl/dialog_font.h"
+#include "platform/sdl/dialog_font_check.h"
 #include "tests/base/base_fixture.h"
 
 namespace base_test {
@@ -117,6 +122,34 @@ TEST_F(RareWeaponTest, AFullArmouryRefusesAndClosesTheDialog) {
     ASSERT_FALSE(platform.boxes.empty());
     EXPECT_EQ(platform.boxes.back().text, c.lastBox);
   }
+}
+
+// The dialog as it is drawn: every line of the list fits the list box in the dialog font beside the
+// box's scroll bar (twenty lines do not fit its height), and the buttons' texts fit the buttons.
+TEST_F(RareWeaponTest, TheLinesAndButtonTextsFitTheirControls) {
+  if (plat::DialogFontData().empty()) GTEST_SKIP() << "no Japanese TrueType font installed";
+  constexpr float kListMargins = 2 * 4.0f + 14.0f;  // the frame's padding and the scroll bar
+  constexpr float kButtonMargins = 2 * 4.0f;
+  int measured = 0;
+  platform.onDialogIdle = [&](plat::DialogHandle dialog, int) {
+    const std::shared_ptr<plat::DialogState> state = plat::FindDialog(dialog);
+    const std::lock_guard<std::mutex> lock(state->mutex);
+    for (const plat::ControlState& control : state->controls) {
+      if (control.kind == plat::ControlKind::ListBox) {
+        for (const plat::ListLine& line : control.lines) {
+          ++measured;
+          EXPECT_LE(plat::DialogTextWidth(line.utf8) + kListMargins, static_cast<float>(control.width)) << line.utf8;
+        }
+      } else {
+        ++measured;
+        EXPECT_LE(plat::DialogTextWidth(control.text) + kButtonMargins, static_cast<float>(control.width)) << control.text;
+      }
+    }
+    platform.dialogActions.push_back({kTemplate, plat::DialogActionKind::Press, plat::kIdCancel, false, ""});
+    return true;
+  };
+  EXPECT_EQ(ShowRareWeaponDialog(), 2);
+  EXPECT_EQ(measured, kRareWeaponRows + 3);
 }
 
 TEST_F(RareWeaponTest, NothingWithoutALineOrWhenTheQuestionIsDeclined) {

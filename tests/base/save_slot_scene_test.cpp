@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/message_pump.h"
@@ -43,6 +45,43 @@ TEST_F(SaveSlotTest, AMissingIndexShowsThreeEmptySlots) {
   EXPECT_EQ(g_buttons.Find(3)->x, 104);
   EXPECT_EQ(g_buttons.Find(3)->y, 255);
   EXPECT_EQ(DrawSaveSlotScene(0), 2);
+}
+
+// An index that cannot be read whole hides no save: the screen shows each slot as its save file
+// has it, and choosing one loads that game instead of starting a new one over it.
+TEST_F(SaveSlotTest, ADamagedIndexStillShowsAndLoadsTheSaves) {
+  SaveHero(0, "ファイン", 0);
+  SaveHero(2, "エルリア", 1);
+  std::ifstream in(File("k_index.dat"), std::ios::binary);
+  const std::vector<u8> good{std::istreambuf_iterator<char>(in), {}};
+  ASSERT_EQ(good.size(), 84u);
+  struct Row {
+    const char* what;
+    std::vector<u8> index;
+  };
+  const Row rows[] = {
+      {"empty", {}},
+      {"one entry", std::vector<u8>(good.begin(), good.begin() + 28)},
+      {"one byte short", std::vector<u8>(good.begin(), good.end() - 1)},
+      {"garbage", std::vector<u8>(84, 0x5A)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    WriteBytes(File("k_index.dat"), row.index);
+    ResetGameState(1);
+    Open();
+    EXPECT_EQ(FieldText(g_slotSummaries.entries[0].heroName), Cp932("ファイン"));
+    EXPECT_EQ(g_slotSummaries.entries[0].heroChoice, 1);
+    EXPECT_EQ(FieldText(g_slotSummaries.entries[2].heroName), Cp932("エルリア"));
+    EXPECT_EQ(g_slotSummaries.entries[2].heroChoice, 2);
+    EXPECT_EQ(DrawSaveSlotScene(0), 2);
+    Click(3);
+    EXPECT_EQ(HandleSaveSlotInput(0), 1);
+    EXPECT_EQ(TaskAt(kTaskSceneDraw), &EnterBaseScene);
+    EXPECT_EQ(FieldText(g_units[kHeroUnit].name), Cp932("エルリア"));
+    EXPECT_EQ(g_progress.slot, 2);
+    g_tasks.RemoveAll();
+  }
 }
 
 TEST_F(SaveSlotTest, AHeroNameFillingItsFieldEndsAtTheFieldsLastByte) {

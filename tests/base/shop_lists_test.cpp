@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "game/base/list_modes.h"
 #include "game/base/menu_bar.h"
 #include "game/state/armoury.h"
+#include "game/state/company_counts.h"
 #include "tests/base/company_test_fixture.h"
 
 namespace {
@@ -160,6 +162,31 @@ TEST_F(ExchangeTest, TheUnitTakesThePickedWeaponAndItsOwnStaysPicked) {
   EXPECT_EQ(g_listWindow.step, 1);
   EXPECT_EQ(g_listWindow.pick, 1);
   EXPECT_EQ(CountArmoury(), 3);
+}
+
+// The help page that follows an exchange of two weapons already has the new FORCE in the header, and
+// the list keeps its page tab.
+TEST_F(ExchangeTest, TheHelpPageAfterAnExchangeShowsTheNewForceAndThePageTab) {
+  ASSERT_EQ(ExchangeWeapon(1), 0);
+  g_progress.totalForce = 0;
+  g_listWindow.pageFlag = 1;
+  bool seen = false;
+  u32 forceShown = 0;
+  u8 pageFlagShown = 0;
+  const std::function<void()> step = platform.onSleep;
+  platform.onSleep = [&] {
+    if (g_listWindow.helpShowing && !seen) {
+      seen = true;
+      forceShown = g_progress.totalForce;
+      pageFlagShown = g_listWindow.pageFlag;
+    }
+    step();
+  };
+  ASSERT_EQ(ExchangeWeapon(0), 0);
+  ASSERT_TRUE(seen) << "both sides held a weapon: the help page shows";
+  EXPECT_EQ(forceShown, SumPlayerForce());
+  EXPECT_NE(forceShown, 0u);
+  EXPECT_EQ(pageFlagShown, 1);
 }
 
 TEST_F(ExchangeTest, LeavingByAnyPathClosesTheHoleOfAnUnarmedUnit) {

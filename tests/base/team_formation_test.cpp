@@ -199,6 +199,39 @@ TEST_F(TeamTest, RightClicksWithoutAPickShowTheUnit) {
   }
 }
 
+TEST_F(TeamTest, TheIdleHelpShowsOverAnEmptyCellOrWithNothingPointedBelowTheHeader) {
+  // Help pictures up to 38 (the idle help 31 fills the help bar with colour 30 + 31).
+  WriteBytes(folder.path() / "data3.qz7", base_test::BaseArchive("Data3\\", 40));
+  ASSERT_EQ(LoadBaseImages(), 0);
+  const UnitRecord* second = FormationOfFour();
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(FormationCellUnit(0), nullptr);
+  struct Case {
+    const char* what;
+    u16 pointed;
+    i32 mouseY;
+    bool help;
+  } cases[] = {
+      {"nothing pointed", 0, 300, true},
+      {"nothing pointed, over the header", 0, 50, false},
+      {"an empty cell", 192, 80, true},
+      {"an empty cell, over the header", 192, 40, true},
+      {"a member's row", 43 + 1, 300, false},
+      {"a menu command", 27, 300, false},
+      {"the leader's button", 241, 300, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen.Fill(0);
+    g_buttons.pointedId = c.pointed;
+    g_mouseX = 300;
+    g_mouseY = c.mouseY;
+    DrawFormation(g_screen);
+    EXPECT_EQ(screen[479 * 640] == 30 + 31, c.help);
+  }
+  g_buttons.pointedId = 0;
+}
+
 TEST_F(TeamTest, TheRecordsPageGivesTheFormationScreenBackWithItsGrid) {
   ASSERT_NE(FormationOfFour(), nullptr);
   const std::vector<int> cells = GridValues();

@@ -78,10 +78,16 @@ class BattleTest : public DungeonTest {
     return values;
   }
 
+  // The first seed from 1 on whose first n raw values pass the test.
+  template <typename Test>
+  static u32 SeedWhose(int n, Test test) {
+    for (u32 seed = 1;; ++seed)
+      if (test(RawValues(seed, n))) return seed;
+  }
+
   // The first seed from 1 on whose first raw value passes the test.
   template <typename Test>
   static u32 SeedWhoseFirstValue(Test test) {
-    for (u32 seed = 1;; ++seed)
-      if (test(RawValues(seed, 1)[0])) return seed;
+    return SeedWhose(1, [&test](const std::vector<int>& v) { return test(v[0]); });
   }
 };

@@ -7,7 +7,19 @@
 
 namespace {
 
-using BattleRulesTest = BattleTest;
+class BattleRulesTest : public BattleTest {
+ protected:
+  // A unit of team 1 beside the hero: monster (0: not a monster) with this crest.
+  static UnitRecord& Target(int monster, int crest) {
+    UnitRecord& u = Fighter(40, 61, 60, 1);
+    if (monster != 0) {
+      u.unitClass = CLASS_MONSTER;
+      u.spriteSet = static_cast<u8>(monster + 10);
+    }
+    u.crest = static_cast<u8>(crest);
+    return u;
+  }
+};
 
 TEST_F(BattleRulesTest, StatusImmunity) {
   struct Case {
@@ -174,12 +186,7 @@ TEST_F(BattleRulesTest, InstantDeathImmunity) {
   const Case cases[] = {{44, 0, 1}, {45, 0, 0}, {39, 0, 1}, {43, 0, 1}, {46, 0, 1}, {47, 0, 1},
                         {38, 0, 0}, {0, 10, 1}, {0, 0, 0}};
   for (const Case& c : cases) {
-    UnitRecord& u = Fighter(40, 61, 60, 1);
-    if (c.monster != 0) {
-      u.unitClass = CLASS_MONSTER;
-      u.spriteSet = static_cast<u8>(c.monster + 10);
-    }
-    u.crest = static_cast<u8>(c.crest);
+    UnitRecord& u = Target(c.monster, c.crest);
     EXPECT_EQ(ApplyInstantDeath(&u), 1 - c.immune) << c.monster;
     EXPECT_EQ(u.effectId, c.immune ? 25 : 73);
     EXPECT_EQ(u.hp, c.immune ? 200 : 0);
@@ -196,16 +203,31 @@ TEST_F(BattleRulesTest, ASpawnRowWithoutABossMakesNoMonsterImmune) {
   EXPECT_EQ(ApplyInstantDeath(&u), 1);
 }
 
-TEST_F(BattleRulesTest, SkillTwentyRollsAgainstInstantDeathEvenWhenImmune) {
-  UnitRecord& u = Fighter(40, 61, 60, 1);
-  u.skill1 = 20;
-  u.crest = 10;
-  const u32 before = g_random.draws();
-  EXPECT_EQ(ApplyInstantDeath(&u), 0);
-  EXPECT_EQ(g_random.draws() - before, 1u);
-  u.skill1 = 0;
-  EXPECT_EQ(ApplyInstantDeath(&u), 0);
-  EXPECT_EQ(g_random.draws() - before, 1u);
+TEST_F(BattleRulesTest, SkillTwentyRollsAgainstInstantDeathOnlyWhenNotImmuneAlready) {
+  g_dungeonState.floor = 2;  // the floor's first spawn monster is 44
+  struct Case {
+    int monster;  // 0: not a monster
+    int skill;
+    int crest;
+    u32 draws;
+  };
+  const Case cases[] = {
+      {0, 20, 0, 1},   // the roll decides
+      {0, 20, 10, 1},  // the crest is looked at after the roll
+      {40, 20, 0, 0},  // an immune monster needs no roll
+      {44, 20, 0, 0},  // so does the floor's first spawn monster
+      {46, 20, 0, 0},
+      {0, 0, 10, 0},
+      {0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    UnitRecord& u = Target(c.monster, c.crest);
+    u.skill1 = static_cast<u8>(c.skill);
+    const u32 before = g_random.draws();
+    ApplyInstantDeath(&u);
+    EXPECT_EQ(g_random.draws() - before, c.draws) << "monster " << c.monster << " skill " << c.skill << " crest "
+                                                  << c.crest;
+  }
 }
 
 TEST_F(BattleRulesTest, HitReactionsAndForceUps) {

@@ -103,11 +103,7 @@ TEST_F(CombatTest, DamageRanges) {
 TEST_F(CombatTest, ACriticalHitDoublesTheBlowAndSuppressesTheEffect) {
   // Draws of a melee blow: the damage, then the critical roll.
   for (const bool critical : {true, false}) {
-    u32 seed = 1;
-    for (;; ++seed) {
-      const std::vector<int> v = RawValues(seed, 2);
-      if ((v[1] % 100 < 10) == critical) break;
-    }
+    const u32 seed = SeedWhose(2, [&](const std::vector<int>& v) { return (v[1] % 100 < 10) == critical; });
     g_random.Reseed(seed, 0);
     UnitRecord& a = Fighter(2, 61, 60, g_playerTeam, 50);
     a.skill1 = 17;
@@ -122,18 +118,18 @@ TEST_F(CombatTest, ACriticalHitDoublesTheBlowAndSuppressesTheEffect) {
 }
 
 TEST_F(CombatTest, SkillTwentyOneCapsAndSurvives) {
+  // The blow's draws: the damage and the critical roll; the saving roll only when the capped blow
+  // would kill a unit above 4 HP.
   struct Case {
     u8 hp;
-    bool survivalRoll;  // the third draw under 80
+    bool survivalRoll;  // the third value under 80
     u8 hpAfter;
+    u32 draws;
   };
-  const Case cases[] = {{50, true, 1}, {50, false, 0}, {4, true, 0}, {150, true, 51}};
+  const Case cases[] = {{50, true, 1, 3}, {50, false, 0, 3}, {99, true, 1, 3}, {4, true, 0, 2}, {150, true, 51, 2}};
   for (const Case& c : cases) {
-    u32 seed = 1;
-    for (;; ++seed) {
-      const std::vector<int> v = RawValues(seed, 3);
-      if (v[1] % 100 >= 10 && (v[2] % 100 < 80) == c.survivalRoll) break;
-    }
+    const u32 seed = SeedWhose(
+        3, [&](const std::vector<int>& v) { return v[1] % 100 >= 10 && (v[2] % 100 < 80) == c.survivalRoll; });
     g_random.Reseed(seed, 0);
     UnitRecord& a = Fighter(2, 61, 60, g_playerTeam, 200);
     UnitRecord& d = Fighter(40, 62, 60, 1, 50, 0);  // spread 400: 200..400
@@ -142,7 +138,7 @@ TEST_F(CombatTest, SkillTwentyOneCapsAndSurvives) {
     const u32 before = g_random.draws();
     ResolveAttack(&a, &d, 100);
     EXPECT_EQ(d.hp, c.hpAfter) << int(c.hp);
-    EXPECT_GE(g_random.draws() - before, 3u);  // the survival roll is made even when HP 4 decides
+    EXPECT_EQ(g_random.draws() - before, c.draws) << int(c.hp);
   }
 }
 

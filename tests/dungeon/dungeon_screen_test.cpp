@@ -137,14 +137,51 @@ TEST_F(DungeonScreenTest, DarknessAndTintGoThroughTheirTables) {
 }
 
 TEST_F(DungeonScreenTest, AStepDrawsTheUnitBackAlongItsStep) {
-  UnitRecord& hero = g_units[kHeroUnit];
-  hero.action = 8 + 3;  // stepping in direction 3 (+24, +12 a cell)
-  hero.frame = 3;       // 4/8 of the way: drawn 24 * 4 / 8 = 12 left and 6 up
-  LoadPicture(g_spriteSets[1], std::vector<TestFrame>(96, Square(64, 64, 10, 10, 2, 200)));
-  DrawView();
+  // The lift is the step's height change times 8, stored as a byte: a step down a level is -8 (248).
+  struct Case {
+    int direction, frame, lift;
+    int dx, dy;  // where the sprite is drawn, relative to its cell
+  };
+  const Case cases[] = {
+      {3, 3, 0, -12, -6},     // level ground, half way: 24 * 4 / 8 left, 12 * 4 / 8 up
+      {3, 0, -8, -21, -17},   // down a level, just started: (12 + 8) * 7 / 8 up toward the higher cell
+      {7, 0, 8, 21, 17},      // up a level: (-12 - 8) * 7 / 8 truncates to -17
+      {0, 4, -16, 0, 3},      // down two levels: (-24 + 16) * 3 / 8
+      {2, 1, -8, -36, -6},    // sideways and down: 48 * 6 / 8, 8 * 6 / 8
+      {4, 7, -8, 0, 0},       // the last frame stands on the cell
+  };
+  LoadPicture(g_spriteSets[1], std::vector<TestFrame>(192, Square(64, 64, 10, 10, 2, 200)));
   int sx, sy;
   CellOrigin(kHx, kHy, &sx, &sy);
-  EXPECT_EQ(At(sx - 12 + 10, sy - 6 + 10), 200);
+  for (const Case& c : cases) {
+    UnitRecord& hero = g_units[kHeroUnit];
+    hero.action = static_cast<u8>(8 + c.direction);
+    hero.frame = static_cast<u8>(c.frame);
+    hero.lift = static_cast<u8>(c.lift);
+    DrawView();
+    EXPECT_EQ(At(sx + c.dx + 10, sy + c.dy + 10), 200)
+        << "direction " << c.direction << " frame " << c.frame << " lift " << c.lift;
+  }
+}
+
+TEST_F(DungeonScreenTest, TheSwingShadowFollowsTheFacingAndTheLift) {
+  struct Case {
+    int direction, lift;
+    int dx, dy;  // the second shadow's displacement: (dx, dy - lift) of the facing, over 5
+  };
+  const Case cases[] = {{0, 0, 0, -4}, {0, -8, 0, -3}, {3, -8, 4, 4}, {5, 8, -4, 0}, {6, -16, -9, 3}};
+  LoadPicture(g_spriteSets[1], std::vector<TestFrame>(192, Square(64, 64, 10, 10, 2, 200)));
+  int sx, sy;
+  CellOrigin(kHx, kHy, &sx, &sy);
+  for (const Case& c : cases) {
+    UnitRecord& hero = g_units[kHeroUnit];
+    hero.action = static_cast<u8>(16 + c.direction);  // striking in frame 4
+    hero.frame = 4;
+    hero.lift = static_cast<u8>(c.lift);
+    DrawView();
+    EXPECT_EQ(At(sx + 30, sy + 30), 0) << "the shadow under the unit";
+    EXPECT_EQ(At(sx + 30 + c.dx, sy + 30 + c.dy), 0) << "direction " << c.direction << " lift " << c.lift;
+  }
 }
 
 TEST_F(DungeonScreenTest, TheHudGaugeShowsTheMembersHp) {

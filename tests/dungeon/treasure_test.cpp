@@ -224,6 +224,29 @@ TEST_F(TreasureTest, DropsByBagAndFloor) {
   EXPECT_EQ(TryMonsterDrop(&hero, &monster), 0);
 }
 
+TEST_F(TreasureTest, TheEffectIsRolledOnlyForATemplateWithoutOne) {
+  UnitRecord& hero = g_units[kHeroUnit];
+  UnitRecord& monster = Fighter(40, 61, 60, 1);
+  monster.unitClass = CLASS_MONSTER;
+  // The drop roll, the attack bonus, then (only without a fixed effect) the effect roll, here at 98
+  // or above so that no effect follows; the weapon's unique id takes one more.
+  const u32 seed = SeedWhose(3, [](const std::vector<int>& v) { return v[0] % 3700 < 4 && v[2] % 100 >= 98; });
+  struct Case {
+    int dropTemplate;
+    u32 draws;
+  };
+  const Case cases[] = {{14, 3}, {16, 4}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(g_weaponTemplates[c.dropTemplate].effect != 0, c.draws == 3) << c.dropTemplate;
+    monster.weapon.dropTemplate = static_cast<u8>(c.dropTemplate);
+    FillBag(0);
+    g_random.Reseed(seed, 0);
+    ASSERT_EQ(TryMonsterDrop(&hero, &monster), 1);
+    EXPECT_EQ(g_random.draws(), c.draws) << c.dropTemplate;
+    EXPECT_EQ(g_lootBag[0].effect, g_weaponTemplates[c.dropTemplate].effect) << c.dropTemplate;
+  }
+}
+
 TEST_F(TreasureTest, BagWeaponsClampAndStopAtTen) {
   FillBag(0);
   EXPECT_EQ(AddWeaponToBag(FloorTreasure{kTreasureChest, 30, 127, 90, 0, 0}), 1);

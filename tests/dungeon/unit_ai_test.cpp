@@ -148,6 +148,33 @@ TEST_F(UnitAiTest, OrderTwoTurnsEveryApproachIntoAFlight) {
   }
 }
 
+TEST_F(UnitAiTest, TacticThreeRollsOnlyForAUnitThatIsNotHurt) {
+  // A member near its leader, an enemy three cells away, open floor all round: steering draws
+  // nothing. The decision's draws: a hurt unit's roll unless it is forced up (here at 70 or above,
+  // so that it goes on), the tactic's own roll for a unit that is not hurt, and one ROLL unless
+  // forced up.
+  const u32 seed = SeedWhoseFirstValue([](int v) { return v % 100 >= 70; });
+  struct Case {
+    u8 hp;
+    u8 state;
+    u32 draws;
+  };
+  const Case cases[] = {{200, UNIT_FORCEUP_OPENING, 1}, {50, UNIT_FORCEUP_OPENING, 1}, {49, UNIT_FORCEUP_OPENING, 0},
+                        {10, UNIT_FORCEUP_LOWHP, 0},    {200, UNIT_GOOD, 2},            {49, UNIT_GOOD, 2}};
+  for (const Case& c : cases) {
+    Fighter(40, 80, 60, 1);
+    UnitRecord& u = Fighter(41, 80, 61, 1);
+    u.personality = 3;
+    u.hp = c.hp;
+    u.state = c.state;
+    Statue(2, 83, 61, g_playerTeam);
+    g_random.Reseed(seed, 0);
+    RunUnitAi(&g_teams[1], &u);
+    EXPECT_EQ(g_random.draws(), c.draws) << int(c.hp) << " state " << int(c.state);
+    EXPECT_GE(u.action, ACTION_STEP) << int(c.hp) << " state " << int(c.state);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -1,7 +1,7 @@
 """ktool's save commands against an independent reader and writer of the save files: a new game
 reads back field by field, its dump (text and JSON) agrees with the reader, a file written by the
 independent writer loads, damaged files are refused, a FIFO or an endless file in place of a save
-is refused at once, and a save whose write fails part-way leaves the previous save and the index
+is refused at once, a save loads whatever its index says, and a save whose write fails part-way leaves the previous save and the index
 as they were.
 """
 
@@ -130,7 +130,6 @@ with tempfile.TemporaryDirectory() as folder:
         ("one byte appended", good + b"\0", good_index, "stored length"),
         ("truncated", good[:-50], good_index, "stored length"),
         ("a 10-byte file", good[:10], good_index, "header"),
-        ("index turn differs", good, bytes(28) + sf.index_entry("ハヤテ", 2, 6) + bytes(28), "index entry"),
     ]
     for what, data, index_data, reason in damaged:
         write(save_path, data)
@@ -139,6 +138,15 @@ with tempfile.TemporaryDirectory() as folder:
         err = result.stderr.decode("utf-8", "replace")
         check(result.returncode == 1 and reason in err, "%s: status %d, %r" % (what, result.returncode, err))
     write(save_path, good)
+
+    # The index has no say in a load: where it disagrees with the save, the save is the truth. The
+    # check only reads: the index stays as it was.
+    for what, index_data in [("index turn differs", bytes(28) + sf.index_entry("ハヤテ", 2, 6) + bytes(28)),
+                             ("index entry empty", bytes(84)), ("index short", good_index[:83])]:
+        write(index_path, index_data)
+        result = ktool("save", "check", save_path)
+        check(result.returncode == 0, "%s: status %d, %r" % (what, result.returncode, result.stderr))
+        check(read(index_path) == index_data, "%s: the check changed the index" % what)
     write(index_path, good_index)
 
     other = os.path.join(folder, "copy.dat")
@@ -168,7 +176,7 @@ with tempfile.TemporaryDirectory() as folder:
     write(os.path.join(fifo_folder, "k_save2.dat"), good)
     os.mkfifo(os.path.join(fifo_folder, "k_index.dat"))
     result = timed_ktool("save", "check", os.path.join(fifo_folder, "k_save2.dat"))
-    check(result is not None and result.returncode == 1 and b"index" in result.stderr, "a FIFO index: %r" % result)
+    check(result is not None and result.returncode == 0, "a save beside a FIFO index: %r" % result)
     huge = os.path.join(folder, "huge.dat")
     with open(huge, "wb") as f:
         f.truncate(4 << 30)

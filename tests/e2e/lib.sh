@@ -35,13 +35,14 @@ make_program_dir() {
 }
 
 # run_game PROGRAM DIR SCRIPT-TEXT: runs the program with DIR as its folder; the log goes to
-# $WORK/log, the exit status to $STATUS.
+# $WORK/log, the exit status to $STATUS, standard error to $WORK/stderr (and on to the test's).
 run_game() {
   local program=$1 dir=$2 script=$3
   printf '%s\n' "$script" > "$WORK/script"
   STATUS=0
   KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/log" \
-    timeout 120 "$KESTREL_BIN/$program" || STATUS=$?
+    timeout 120 "$KESTREL_BIN/$program" 2> "$WORK/stderr" || STATUS=$?
+  cat "$WORK/stderr" >&2
 }
 
 expect_status() {
@@ -50,6 +51,11 @@ expect_status() {
 
 expect_log() {
   grep -qF -- "$1" "$WORK/log" || fail "log has no line with: $1"
+}
+
+# expect_stderr LINE: the last run wrote this whole line to standard error.
+expect_stderr() {
+  grep -qxF -- "$1" "$WORK/stderr" || fail "standard error has no line: $1 (it has: $(cat "$WORK/stderr"))"
 }
 
 expect_no_log() {
@@ -115,6 +121,23 @@ print(value)' "$2"
 # phase's banner and its save, and quit.
 end_phase_and_quit() {
   printf '%s\n' "click 40 ${1:-269}" "wait frames 5" "click 250 290" "wait ms 4000" "wait frames 5" "quit"
+}
+
+# type_kana N: the script lines that click the first N kana of the name entry's first block row by
+# row (ア イ ウ エ オ, then カ キ ...), two frames each.
+type_kana() {
+  local i
+  for ((i = 0; i < $1; ++i)); do
+    printf '%s\n' "click $((113 + 25 * (i % 5))) $((113 + 25 * (i / 5)))" "wait frames 2"
+  done
+}
+
+# game1_tutorial: the script lines that close game I's new-game tutorial pages, each once it has
+# stood long enough, and wait for the base.
+game1_tutorial() {
+  printf '%s\n' "wait frames 150" "press enter" "wait frames 12" "press enter" "wait frames 12" "press enter" \
+    "wait frames 40" "press enter" "wait frames 12" "press enter" "wait frames 40" "press enter" \
+    "wait frames 200" "press enter" "wait task HandleBaseSceneInput 3000"
 }
 
 # open_slot1 PROGRAM: the opening lines of a script that loads save slot 1 from the title and waits

@@ -74,13 +74,13 @@ screenshot $WORK/notice.bmp
 press enter
 wait frames 100
 screenshot $WORK/floor2.bmp
-key down down
+key down left
 wait frames 12
-key up down
+key up left
 wait frames 10
-key down up
+key down right
 wait frames 12
-key up up
+key up right
 wait frames 20
 press enter
 wait frames 100

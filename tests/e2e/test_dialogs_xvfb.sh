@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Under Xvfb the dialogs and a message box are real windows: dialogshow shows them one after the
+# Under Xvfb the dialogs and message boxes are real windows: dialogshow shows them one after the
 # other and xdotool answers them with real keys and clicks; one is asked for on a worker thread, one
-# ends on a message posted from another thread. With KESTREL_SHOTS set, a screenshot of each window
-# is written there as PNG (to look at the Japanese texts).
+# ends on a message posted from another thread, the last is the tools edition's rare-weapon dialog.
+# With KESTREL_SHOTS set, a screenshot of each window is written there as PNG (to look at the
+# Japanese texts).
 if [ "${1:-}" != "--inside" ]; then
   : "${KESTREL_TOOLS:?the folder of the built tools}"
   [ -x "$KESTREL_TOOLS/dialogshow" ] || { echo "skipped: dialogshow is not built"; exit 0; }
@@ -60,6 +61,16 @@ shot 1-message-box
 xdotool key Escape
 expect "box -1"
 
+# The party page's question: the underscore of the page's name is a line of ink under the letters
+# (at least 7 of its 8 pixels dark). Enter is OK.
+wait_for "Kestrelmoor裏技ツールNew"
+shot 1b-export-box
+xwd -id "$(xdotool getwindowfocus)" -silent > "$WORK/box.xwd"
+underline=$(python3 "$xvfb_here/underline_ink.py" "$WORK/box.xwd" 0 60)
+[ "$underline" -ge 7 ] || fail "the underscore of km2_1.htm shows $underline dark pixels"
+xdotool key Return
+expect "export 0"
+
 # OPTION: a click on the three-times box, then Enter for OK.
 wait_for "Kestrelmoor裏技ツールNew Ver 1.4U"
 click 40 131
@@ -112,6 +123,12 @@ expect "worker 1"
 
 # A dialog ended by a message posted from another thread.
 expect "posted 7"
+
+# The rare-weapon transfer of the tools edition: Esc closes it with 2.
+wait_for "レア武器転送"
+shot 8-rare-weapons
+xdotool key Escape
+expect "rare 2"
 expect "done"
 wait "$window_pid" || fail "dialogshow ended with status $?"
 window_pid=

@@ -41,21 +41,7 @@ wait frames 5
 press enter
 wait frames 3
 press enter
-wait frames 150
-press enter
-wait frames 12
-press enter
-wait frames 12
-press enter
-wait frames 40
-press enter
-wait frames 12
-press enter
-wait frames 40
-press enter
-wait frames 200
-press enter
-wait task HandleBaseSceneInput 3000
+$(game1_tutorial)
 wait frames 5
 screenshot $WORK/phase1.bmp
 quit"

@@ -23,7 +23,8 @@ run_menu() {
   printf '%s\n' "$1" > "$WORK/script"
   STATUS=0
   KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/log" \
-    timeout 120 "$KESTREL_BIN/kestrelmenu" || STATUS=$?
+    timeout 120 "$KESTREL_BIN/kestrelmenu" 2> "$WORK/stderr" || STATUS=$?
+  cat "$WORK/stderr" >&2
 }
 
 start_running_game kestrel2x "$games"
@@ -41,7 +42,8 @@ expect_status 0
 [ ! -e "$started" ] || fail "a game was started while one runs"
 [ "$(od -An -tx1 "$dir/kmenu_sys.dat" | tr -d ' \n')" = "08" ] || fail "the choice was not stored"
 
-# A launcher that stays open keeps a second one out; the second leaves without a word. The first
+# A launcher that stays open keeps a second one out; the second leaves without a word but a line on
+# standard error naming the lock. The first
 # has taken its lock once it has shown the free-space warning.
 printf 'answer ok\nwait ms 60000\ndialog 103 press 2\n' > "$WORK/menu1.script"
 KESTREL_FREE_MB=5 KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/menu1.script" KESTREL_LOG="$WORK/menu1.log" \
@@ -52,6 +54,7 @@ grep -q "^msgbox type=0x80.*now free space = 5MB" "$WORK/menu1.log" || fail "the
 run_menu "dialog 103 press 2"
 expect_status 0
 [ "$(cat "$WORK/log")" = "exit 0" ] || fail "the second launcher did more than exit"
+expect_stderr "kestrelmenu: not started: another launcher holds the lock $KESTREL_LOCK_DIR/hTLKKestrel_MENU.lock"
 kill "$menu" 2>/dev/null || true
 wait "$menu" 2>/dev/null || true
 

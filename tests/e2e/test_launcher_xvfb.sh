@@ -2,7 +2,7 @@
 # Under Xvfb the launcher is a real window, answered with real clicks and keys: a click on a radio
 # button shows its description, "ゲーム開始" starts the tools edition from GMDATA and opens the page
 # with the desktop's opener (stand-ins record how they were started), Esc closes and the choice is
-# stored. The folder has a blank in its name. With KESTREL_SHOTS set, screenshots are written there.
+# stored; without an opener the page's failure box comes up. The folder has a blank in its name. With KESTREL_SHOTS set, screenshots are written there.
 if [ "${1:-}" != "--inside" ]; then
   : "${KESTREL_BIN:?the folder of the built programs}"
 fi
@@ -83,4 +83,25 @@ wait "$window_pid" || status=$?
 window_pid=
 [ "$status" -eq 0 ] || fail "the launcher ended with status $status"
 [ "$(od -An -tx1 "$dir/kmenu_sys.dat" | tr -d ' \n')" = "18" ] || fail "kmenu_sys.dat holds the wrong byte"
+
+# No opener to start: the stored choice, the sound-track page, cannot be opened, and the box says so
+# with the page's name whole (its underscore a line of ink at least 7 of its 8 pixels long).
+mkdir -p "$WORK/no-programs"
+PATH="$WORK/no-programs" "$dir/kestrelmenu" > "$WORK/out" 2> "$WORK/err" &
+window_pid=$!
+wait_for "Kestrelmoor Lumenhold - Menu"
+click 76 333
+wait_for "KestrelmoorⅠ＆ⅡGildane"
+shot 3-page-not-opened
+xwd -id "$(xdotool getwindowfocus)" -silent > "$WORK/box.xwd"
+underline=$(python3 "$xvfb_here/underline_ink.py" "$WORK/box.xwd" -1)
+[ "$underline" -ge 7 ] || fail "the underscore of km_sound.html shows $underline dark pixels"
+xdotool key Return
+wait_for "Kestrelmoor Lumenhold - Menu"
+xdotool key Escape
+status=0
+wait "$window_pid" || status=$?
+window_pid=
+[ "$status" -eq 0 ] || fail "the launcher ended with status $status"
+[ "$(wc -l < "$WORK/started.log")" -eq 3 ] || fail "something was started without an opener"
 echo "1 passed, 0 failed"

@@ -64,20 +64,7 @@ press f1
 wait task HandleHeroChoiceInput 2000
 press left
 wait task HandleNameEntryInput 2000
-click 113 113
-wait frames 2
-click 138 113
-wait frames 2
-click 163 113
-wait frames 2
-click 188 113
-wait frames 2
-click 213 113
-wait frames 2
-click 113 138
-wait frames 2
-click 138 138
-wait frames 2
+$(type_kana 7)
 press backspace
 press backspace
 press backspace
@@ -138,4 +125,66 @@ expect_log "dialog 1536"
 cmp -s "$one/k_index.dat" "$dir/k_index.dat" || fail "the index was not copied"
 cmp -s "$one/k_save2.dat" "$dir/k_save2.dat" || fail "slot 2 was not copied"
 [ ! -e "$dir/k_save1.dat" ] || fail "a slot that game I does not have appeared"
+# index_turn DIR SLOT: the turn of the slot's entry in DIR's save index.
+index_turn() {
+  od -An -tu4 -j $((28 * $2 + 20)) -N4 "$1/k_index.dat" | tr -d ' '
+}
+
+# loads_saved_slot DIR KEY: on the save-slot screen (a save exists: no import is offered), a
+# screenshot $WORK/slots.bmp, then the key loads the slot's game into the base, no new game.
+loads_saved_slot() {
+  run_game kestrel2x "$1" "dialog 103 press 1
+wait task HandleTitleInput 2000
+press enter
+wait task HandleSaveSlotInput 2000
+wait frames 10
+screenshot $WORK/slots.bmp
+press $2
+answer ok
+wait task HandleBaseSceneInput 3000
+quit"
+  expect_status 0
+  expect_log "task 4 EnterBaseScene"
+  expect_no_log "QueueHeroChoice"
+}
+
+# A damaged index hides no save: with an empty k_index.dat the screen shows slot 2's hero, and F2
+# loads that game instead of starting a new one over it.
+dir="$WORK/damaged"
+make_program_dir "$dir"
+"$KTOOL" save new "$dir" --hero 1 --name エルリア --slot 2 --turn 7 >/dev/null
+: > "$dir/k_index.dat"
+loads_saved_slot "$dir" f2
+# Slot 2's hero picture as the screen drew it beside a whole index (the first run above).
+[ "$(python3 "$(dirname "$0")/compare_shots.py" "$WORK/slots.bmp" "$WORK/before.bmp" 464 143 112 80)" = 0 ] ||
+  fail "slot 2's hero is not shown"
+
+# A save stopped between its two renames: slot 1's save is at turn 4, the index still at turn 2 and
+# the new index beside it under its temporary name. The slot loads at turn 4, and the next save (the
+# phase banner's) leaves the pair whole.
+dir="$WORK/stopped"
+make_program_dir "$dir"
+"$KTOOL" save new "$dir" --hero 0 --name ミナ --slot 1 --turn 2 >/dev/null
+cp "$dir/k_index.dat" "$WORK/index-turn2"
+"$KTOOL" save new "$dir" --hero 0 --name ミナ --slot 1 --turn 4 >/dev/null
+mv "$dir/k_index.dat" "$dir/k_index.dat.tmp"
+cp "$WORK/index-turn2" "$dir/k_index.dat"
+run_game kestrel2x "$dir" "$(open_slot1 kestrel2x)
+$(end_phase_and_quit)"
+expect_status 0
+expect_no_log "QueueHeroChoice"
+[ "$(save_field "$dir/k_save1.dat" progress.turn)" = 4 ] || fail "the stopped save did not load at turn 4"
+[ "$(save_field "$dir/k_save1.dat" progress.phase)" = 2 ] || fail "the phase banner did not save"
+[ "$(index_turn "$dir" 0)" = 4 ] || fail "the index was not made whole: turn $(index_turn "$dir" 0)"
+[ ! -e "$dir/k_index.dat.tmp" ] || fail "the temporary index is still there"
+"$KTOOL" save check "$dir/k_save1.dat" >/dev/null || fail "the save does not pass the check"
+
+# A new game in an empty slot stopped the same way: the old index has no entry for slot 3, the index
+# under its temporary name has; the slot is shown and F3 loads it.
+dir="$WORK/stopped-new"
+make_program_dir "$dir"
+"$KTOOL" save new "$dir" --hero 1 --name ソラ --slot 3 >/dev/null
+mv "$dir/k_index.dat" "$dir/k_index.dat.tmp"
+head -c 84 /dev/zero > "$dir/k_index.dat"
+loads_saved_slot "$dir" f3
 echo "1 passed, 0 failed"

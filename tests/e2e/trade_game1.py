@@ -26,14 +26,6 @@ wait text 107 1011 トレードを行いました
 dialog 107 press 2
 """
 
-CLIENT_SCRIPT = """\
-wait lines 107 1010 1
-answer yes
-wait text 107 1011 トレードを行いました
-answer ok
-wait closed 107
-"""
-
 
 def make_game_one_company(folder):
     """Slot 1 as game I leaves it: only game I's flag set, and weapon 01 a Vampire weapon with a
@@ -60,15 +52,8 @@ def main():
         ts.add_mercenary(client.path, "GAMMA", 4321)  # also gives the client's weapons other ids
         given = make_game_one_company(host.path)
         before_host, before_client = weapons(host.path), weapons(client.path)
-        for _ in range(3):
-            port = tp.free_port()
-            h = host.start("kestrel1", ["/sv", "ALPHA"], HOST_SCRIPT, port)
-            tp.wait_listening(port, h)
-            c = client.start("kestrel2", ["/ip", "127.0.0.1", "BETA"], CLIENT_SCRIPT, port)
-            codes = tp.wait_exit(h), tp.wait_exit(c)
-            if "ネットワークに接続できませんでした" not in host.read_log():
-                break  # else the port was taken meanwhile: another one
-        logs = host.read_log(), client.read_log()
+        codes, logs = tp.run_pair(host, ("kestrel1", ["/sv", "ALPHA"], HOST_SCRIPT),
+                                  client, ("kestrel2", ["/ip", "127.0.0.1", "BETA"], tp.AGREEING_PARTNER_SCRIPT))
         assert codes == (0, 0), "exit %s\n--- game I\n%s--- game II\n%s" % (codes, *logs)
         assert "トレード相手 = BETA" in logs[0] and "トレード相手 = ALPHA" in logs[1], logs
 

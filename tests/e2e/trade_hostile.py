@@ -33,6 +33,8 @@ def broken_records():
         (tp.ADD_WEAPON, 3, unterminated),
         (tp.ADD_WEAPON, 4, high_id),
         (tp.ADD_WEAPON, 5, tp.weapon("", 30012)),
+        (tp.ADD_WEAPON, 6, tp.weapon("Esc\x1b[2J", 30022)),
+        (tp.ADD_WEAPON, 10, tp.weapon("Stamped", 30023, stamp=b"peer\r\n")),
         (tp.ADD_UNIT, 0, tp.unit("BADCLASS", 30013, unit_class=9)),
         (tp.ADD_UNIT, 0, tp.unit("9DIGIT", 30014)),
         (tp.ADD_UNIT, 0, tp.unit(" BLANK", 30015)),

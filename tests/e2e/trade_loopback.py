@@ -2,7 +2,8 @@
 started with "/sv NAME", the client with "/ip 127.0.0.1 NAME", or both in the game with the SYSTEM
 dialog's buttons (the hero's name is the player's). A chat line goes each way, the host gives one
 weapon for the client's mercenary, both confirm; afterwards each save holds what the other gave and
-no longer what it gave away."""
+no longer what it gave away. A host that closes its dialog while its request waits for the answer
+still ends in the client's state."""
 
 import shutil
 import sys
@@ -71,15 +72,8 @@ def run_pair(host_program, client_program, from_system_dialog=False):
         client = tp.Folder(root, "client", "BETA")
         ts.add_mercenary(client.path, "GAMMA", 4321)
         before_host, before_client = ts.contents(host.path), ts.contents(client.path)
-        for _ in range(3):
-            port = tp.free_port()
-            h = host.start(host_program, host_args, host_script, port)
-            tp.wait_listening(port, h)
-            c = client.start(client_program, client_args, client_script, port)
-            codes = tp.wait_exit(h), tp.wait_exit(c)
-            if "ネットワークに接続できませんでした" not in host.read_log():
-                break  # else the port was taken meanwhile: another one
-        logs = host.read_log(), client.read_log()
+        codes, logs = tp.run_pair(host, (host_program, host_args, host_script),
+                                  client, (client_program, client_args, client_script))
         assert codes == (0, 0), "exit %s\n--- host\n%s--- client\n%s" % (codes, *logs)
         assert 'msgbox type=0x41 caption="TRADE"' in logs[1], logs[1]
         assert '1016="hello from beta"' in logs[0] and '1016="hello from alpha"' in logs[1], logs
@@ -101,7 +95,40 @@ def run_pair(host_program, client_program, from_system_dialog=False):
         shutil.rmtree(root, ignore_errors=True)
 
 
+# The host offers a weapon, asks for a trade and closes the dialog at once; the client agrees. The
+# close waits for the client's answer, so that both sides carry the trade out.
+CLOSING_HOST_SCRIPT = """\
+wait lines 107 1008 4
+dialog 107 dblclick 1008 0
+dialog 107 press 1012
+dialog 107 press 2
+wait closed 107
+"""
+
+
+def close_while_pending():
+    root = tp.work_root()
+    try:
+        host = tp.Folder(root, "host", "ALPHA")
+        client = tp.Folder(root, "client", "BETA")
+        ts.add_mercenary(client.path, "GAMMA", 4321)  # gives the client's weapons other ids
+        before_host, before_client = ts.contents(host.path), ts.contents(client.path)
+        codes, logs = tp.run_pair(host, ("kestrel2", ["/sv", "ALPHA"], CLOSING_HOST_SCRIPT),
+                                  client, ("kestrel2", ["/ip", "127.0.0.1", "BETA"], tp.AGREEING_PARTNER_SCRIPT))
+        assert codes == (0, 0), "exit %s\n--- host\n%s--- client\n%s" % (codes, *logs)
+        host_weapons, client_weapons = ts.contents(host.path)[1], ts.contents(client.path)[1]
+        given = before_host[1][0]
+        assert host_weapons == before_host[1][1:], "the host still holds the weapon it gave: %s" % host_weapons
+        assert client_weapons == before_client[1] + [given], client_weapons
+        assert (ts.contents(host.path)[2], ts.contents(client.path)[2]) == (1, 1)
+        tp.check_save(host)
+        tp.check_save(client)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+
+
 def main():
+    close_while_pending()
     run_pair("kestrel2", "kestrel1")
     run_pair("kestrel1", "kestrel2x")
     run_pair("kestrel2x", "kestrel2", from_system_dialog=True)

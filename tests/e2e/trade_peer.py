@@ -52,8 +52,8 @@ def text(value):
     return raw + b"\0" * (96 - len(raw))
 
 
-def weapon(name, unique_id, kind=1, effect=0, price=500):
-    return struct.pack("<21sBBBBbH20sI4x", name.encode("cp932"), kind, 30, 80, effect, 0, price, b"peer", unique_id)
+def weapon(name, unique_id, kind=1, effect=0, price=500, stamp=b"peer"):
+    return struct.pack("<21sBBBBbH20sI4x", name.encode("cp932"), kind, 30, 80, effect, 0, price, stamp, unique_id)
 
 
 def unit(name, unique_id, unit_class=1, portrait=3, sprite=None, state=0):
@@ -105,15 +105,15 @@ class Peer:
 class Folder:
     """A program folder with the build's data and a company in slot 1, and its own lock folder."""
 
-    def __init__(self, root, name, hero):
+    def __init__(self, root, name, hero, mercenaries=0):
         self.path = os.path.join(root, name)
         self.lock = os.path.join(root, name + ".lock")
         os.makedirs(self.path)
         os.makedirs(self.lock)
         for data in ("data.qz7", "data2.qz7", "data3.qz7", "DATA4.QZ7"):
             shutil.copy(os.path.join(os.environ["KESTREL_BIN"], data), self.path)
-        subprocess.run([ktool(), "save", "new", self.path, "--hero", "0", "--name", hero, "--slot", "1"],
-                       check=True, stdout=subprocess.DEVNULL)
+        subprocess.run([ktool(), "save", "new", self.path, "--hero", "0", "--name", hero, "--slot", "1",
+                        "--mercenaries", str(mercenaries)], check=True, stdout=subprocess.DEVNULL)
         self.log = os.path.join(root, name + ".log")
 
     def start(self, program, args, script, port):
@@ -132,6 +132,32 @@ class Folder:
 
     def save(self):
         return os.path.join(self.path, "k_save1.dat")
+
+
+# The script of a partner that waits for one offer, agrees to the trade asked for, and sees the
+# other side leave.
+AGREEING_PARTNER_SCRIPT = """\
+wait lines 107 1010 1
+answer yes
+wait text 107 1011 トレードを行いました
+answer ok
+wait closed 107
+"""
+
+
+def run_pair(host, host_run, client, client_run):
+    """Runs a waiting program and one that connects to it, each (program, arguments, script) in its
+    folder, until both have ended; another port when the first was taken meanwhile. Answers their
+    exit codes and logs."""
+    for _ in range(3):
+        port = free_port()
+        h = host.start(*host_run, port)
+        wait_listening(port, h)
+        c = client.start(*client_run, port)
+        codes = wait_exit(h), wait_exit(c)
+        if "ネットワークに接続できませんでした" not in host.read_log():
+            break
+    return codes, (host.read_log(), client.read_log())
 
 
 def ktool():

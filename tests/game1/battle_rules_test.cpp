@@ -15,15 +15,7 @@
 
 namespace {
 
-class Game1Battle : public BattleTest {
- protected:
-  // The first seed from 1 on whose first n raw values pass the test.
-  template <typename Test>
-  static u32 SeedWhose(int n, Test test) {
-    for (u32 seed = 1;; ++seed)
-      if (test(RawValues(seed, n))) return seed;
-  }
-};
+using Game1Battle = BattleTest;
 
 // A monster of the template id in unit slot 50, off the map.
 UnitRecord& Monster(int id) {

@@ -49,6 +49,7 @@ TEST_F(Game1PartyPage, TheSlotsPageIsKm1WithTheGameOneLogoBesideIt) {
   EXPECT_EQ(ExportPartyHtml(2), 0);
   EXPECT_EQ(std::string(g_exportPath), In("html/km1_3.htm"));
   const std::string page = Read("html/km1_3.htm");
+  EXPECT_EQ(page.rfind("<HTML><HEAD><meta charset=\"Shift_JIS\"><style>", 0), 0u);
   EXPECT_NE(page.find(Cp932("</style><TITLE>ケストレルムーア ～星海の秘宝～</TITLE></HEAD>")), std::string::npos);
   EXPECT_NE(page.find("<IMG SRC=k_logo.gif "), std::string::npos);
   EXPECT_EQ(page.find("k2_logo"), std::string::npos);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sdl/dialog_font.h"
 
 namespace {
@@ -17,6 +19,28 @@ TEST(DialogFontTest, EveryCharacterOfTheTextsIsShown) {
       "＜裏技起動＞\nフルスクリーンで起動しますか？", "ゲーム画面2倍（拡大表示）",
   };
   for (const char* text : texts) EXPECT_TRUE(plat::DialogGlyphsMissing(text).empty()) << text;
+}
+
+// A message box makes room for its text's measured height: the last line's glyphs must fit in it,
+// underscores and the parts of letters below the baseline too.
+TEST(DialogFontTest, TheMeasuredHeightHoldsTheLastLinesGlyphs) {
+  if (plat::DialogFontData().empty()) GTEST_SKIP() << "no Japanese TrueType font installed";
+  const char* texts[] = {
+      "km2_1.htm",
+      "サウンドトラックのページを開けませんでした。\n\n[ SoundTrack/km_sound.html ]",
+      "gjpqy_(|)",
+  };
+  for (const char* text : texts) {
+    const std::vector<std::string> lines = plat::DialogTextLines(text, 520.0f);
+    ASSERT_FALSE(lines.empty()) << text;
+    float bottom = 0.0f;
+    for (const unsigned char c : lines.back()) {
+      if (c < 0x80) bottom = std::max(bottom, plat::DialogGlyphBottom(c));
+    }
+    EXPECT_GT(bottom, plat::kDialogFontPixels) << text;  // below the font's size, where a box cut its text
+    const float lastTop = static_cast<float>(lines.size() - 1) * plat::DialogLineHeight();
+    EXPECT_GE(plat::DialogTextHeight(text, 520.0f), lastTop + bottom) << text;
+  }
 }
 
 TEST(DialogFontTest, TextBreaksAtLineBreaksBlanksAndTheBoxEdge) {

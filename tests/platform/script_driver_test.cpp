@@ -218,6 +218,30 @@ TEST_F(ScriptDriverTest, DialogActionsAreTakenByTemplateOneLineAtATime) {
   EXPECT_EQ(Log(), (std::vector<std::string>{"unused answer no", "exit 0"}));
 }
 
+TEST_F(ScriptDriverTest, APressOrClickThatOpensABoxLetsTheNextLineAnswerIt) {
+  // The program acts on the key or button going down and asks at once, before the frame that would
+  // let it up: the box takes the next line, and the key or button is up again by then.
+  struct Case {
+    const char* input;
+    plat::EventType down, up;
+    int held;
+  };
+  for (const Case& c : {Case{"press enter", plat::EventType::KeyDown, plat::EventType::KeyUp, plat::kKeyEnter},
+                        Case{"click 10 10", plat::EventType::LButtonDown, plat::EventType::LButtonUp, plat::kKeyLButton}}) {
+    SCOPED_TRACE(c.input);
+    plat::ScriptDriver& driver = Start(std::string(c.input) + "\nanswer no\nquit\n", false);
+    auto events = Drain();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().type, c.down);
+    EXPECT_EQ(driver.ShowMessageBox(0x43, "import?", "c"), plat::BoxAnswer::No);
+    EXPECT_EQ(plat::QueryAsyncKey(c.held) & 0x8000, 0);
+    events = Drain();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, c.up);
+    EXPECT_EQ(events[1].type, plat::EventType::Close);
+  }
+}
+
 TEST_F(ScriptDriverTest, AHookIsTakenOnceByItsNameAndAnUntakenOneIsLogged) {
   plat::ScriptDriver& driver = Start("hook clear-floor\nhook other\n", false);
   Drain();
@@ -245,6 +269,16 @@ void EndOnOkOrCancel(plat::DialogHandle dialog, const plat::DialogEvent& event) 
   if (event.type == plat::DialogEventType::Command && event.control == plat::kIdOk) plat::EndDialog(dialog, 1);
   if (event.type == plat::DialogEventType::Command && event.control == plat::kIdCancel) plat::EndDialog(dialog, -1);
   if (event.type == plat::DialogEventType::Message) plat::EndDialog(dialog, static_cast<int>(event.param));
+}
+
+TEST_F(ScriptDriverTest, APressThatOpensADialogLetsTheNextLineActOnIt) {
+  Start("press i\ndialog 104 press 1\nquit\n", false);
+  Drain();
+  EXPECT_EQ(plat::RunDialog(ScriptedDialog(), &EndOnOkOrCancel), 1);
+  const auto events = Drain();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_TRUE(Is(events[0], plat::EventType::KeyUp, 'I'));
+  EXPECT_EQ(events[1].type, plat::EventType::Close);
 }
 
 TEST_F(ScriptDriverTest, DialogsAreAnsweredByTheirLinesAndLogged) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -95,6 +98,48 @@ TEST(InstanceLockTest, ProbingNeverTakesTheLock) {
   prober.join();
   EXPECT_EQ(refused, 0);
   EXPECT_GT(probes.load(), 0);
+}
+
+// The lock lies in the folder KESTREL_LOCK_DIR names, else in the user's runtime folder, else in
+// /tmp, which every user shares: there its name carries the user's id, so that another user's game
+// holding the lock of the plain name stops neither this user's game nor the launcher's probe.
+TEST(InstanceLockTest, InTheSharedTmpTheLockCarriesTheUsersId) {
+  TempFolder ownFolder, runtimeFolder;
+  const std::string own = ownFolder.Path(), runtime = runtimeFolder.Path();
+  const std::string name = "hTLKKestrel_test_" + std::to_string(getpid());
+  const std::string shared = "/tmp/" + name + ".lock";
+  struct Row {
+    const char* what;
+    const char* lockDir;
+    const char* runtimeDir;
+    std::string file;
+  };
+  const Row rows[] = {
+      {"KESTREL_LOCK_DIR", own.c_str(), runtime.c_str(), own + name + ".lock"},
+      {"XDG_RUNTIME_DIR", nullptr, runtime.c_str(), runtime + name + ".lock"},
+      {"neither", nullptr, nullptr, "/tmp/" + name + "." + std::to_string(getuid()) + ".lock"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EnvOverride lockDir("KESTREL_LOCK_DIR", row.lockDir);
+    EnvOverride runtimeDir("XDG_RUNTIME_DIR", row.runtimeDir);
+    // Another user's game holds the lock of the plain name in /tmp.
+    const int other = open(shared.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(other, F_OFD_SETLK, &whole), 0);
+
+    EXPECT_FALSE(plat::IsInstanceLockHeld(name));
+    EXPECT_TRUE(plat::AcquireInstanceLock(name));
+    EXPECT_TRUE(std::filesystem::exists(row.file));
+    EXPECT_TRUE(plat::IsInstanceLockHeld(name)) << "the probe looks where the games lock";
+    plat::ReleaseInstanceLock();
+    close(other);
+    std::filesystem::remove(shared);
+    std::filesystem::remove(row.file);
+  }
 }
 
 void WriteProgram(const TempFolder& dir, const std::string& name, const std::string& body) {

@@ -40,6 +40,7 @@ class FrameStepTest : public ::testing::Test {
     task.priority = 200;
     g_tasks.QueueAdd(task);
     g_runs = 0;
+    g_frameTicks = 0;  // counted over the whole process, so earlier tests leave theirs
     ResetFrameTimer();
     g_frameInterval = 40;
     g_frameStepState = 1;

@@ -2,6 +2,7 @@
 // platform with a folder of the test's own as the program's folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "engine/command_line.h"
 #include "engine/dialogs.h"
+#include "engine/message_box.h"
 #include "engine/archive.h"
 #include "engine/paths.h"
 #include "engine/sound.h"
@@ -20,6 +22,7 @@
 #include "game/state/records.h"
 #include "platform/events.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/text.h"
 #include "program/system_dialog.h"
 #include "tests/engine/archive_builder.h"
 #include "tests/engine/k12_builder.h"
@@ -181,8 +184,10 @@ TEST_F(SystemDialogTest, QuitSavesAndEndsTheProgram) {
 TEST_F(SystemDialogTest, QuitStaysInTheGameWhenTheSaveFails) {
   g_programFolder = folder.Path("missing/");
   EXPECT_EQ(ActOnSystemDialogAnswer(-2, 3), 0);
-  ASSERT_EQ(fake.boxes.size(), 1u);
-  EXPECT_EQ(fake.boxes[0].text, "SAVEに失敗しました。");
+  EXPECT_TRUE(fake.boxes.empty());
+  ASSERT_EQ(fake.log.size(), 1u);
+  EXPECT_NE(fake.log[0].find("dialog 105 "), std::string::npos) << fake.log[0];
+  EXPECT_NE(fake.log[0].find(" 1007=\"SAVEに失敗しました。\""), std::string::npos) << fake.log[0];
 }
 
 TEST_F(SystemDialogTest, TheExportedPageIsOpenedOutOfFullScreen) {
@@ -198,6 +203,20 @@ TEST_F(SystemDialogTest, TheExportedPageIsOpenedOutOfFullScreen) {
   // In a window there is nothing to leave.
   EXPECT_EQ(ActOnSystemDialogAnswer(3, 3), 0);
   EXPECT_EQ(fake.minimiseCalls, 1);
+}
+
+// No program to open pages with on the search path: the page cannot be shown, and the player is told
+// where it lies.
+TEST_F(SystemDialogTest, APageNoProgramCanOpenIsSaidSo) {
+  const char* savedPath = std::getenv("PATH");
+  const std::string path = savedPath ? savedPath : "";
+  setenv("PATH", folder.Path("no-programs").c_str(), 1);
+  std::strcpy(g_exportPath, "/game/html/km2_2.htm");
+  EXPECT_EQ(ActOnSystemDialogAnswer(3, 3), 0);
+  setenv("PATH", path.c_str(), 1);
+  ASSERT_EQ(fake.boxes.size(), 1u);
+  EXPECT_EQ(fake.boxes[0].text, "部隊リストのページを開けませんでした。\n\n[ /game/html/km2_2.htm ]");
+  EXPECT_EQ(fake.boxes[0].caption, plat::Cp932ToUtf8(ProgramCaption()));
 }
 
 TEST_F(SystemDialogTest, ATradeAndTheOtherAnswers) {

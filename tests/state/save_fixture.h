@@ -23,6 +23,7 @@
 #include "game/state/teams.h"
 #include "game/state/weapons.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/files.h"
 #include "state_fixture.h"
 #include "tests/platform/temp_folder.h"
 
@@ -43,6 +44,29 @@ inline std::string MakeContainer(const std::vector<u8>& raw, u8 seed) {
   return std::string(reinterpret_cast<const char*>(&header), sizeof header) +
          std::string(reinterpret_cast<const char*>(body.data()), static_cast<std::size_t>(stored));
 }
+
+// Thrown by FileStepWatch: the program stops where it stands, as a kill would stop it.
+struct ProgramKilled {};
+
+// Records the steps that change files while it lives; with Kill the program stops at step `at`
+// (that step and everything after it never happen), with Fail that one step fails.
+class FileStepWatch {
+ public:
+  enum class Action { Record, Kill, Fail };
+  explicit FileStepWatch(Action action = Action::Record, std::size_t at = 0) {
+    plat::SetFileStepHook([this, action, at](plat::FileStep step) {
+      steps.push_back(step);
+      if (action == Action::Record || steps.size() != at + 1) return true;
+      if (action == Action::Kill) throw ProgramKilled{};
+      return false;
+    });
+  }
+  ~FileStepWatch() { plat::SetFileStepHook({}); }
+  FileStepWatch(const FileStepWatch&) = delete;
+  FileStepWatch& operator=(const FileStepWatch&) = delete;
+
+  std::vector<plat::FileStep> steps;
+};
 
 class SaveTest : public StateTest {
  protected:
@@ -148,6 +172,30 @@ class SaveTest : public StateTest {
     }
     std::sort(names.begin(), names.end());
     return names;
+  }
+
+  // Every file of the folder and its bytes; Restore makes the folder hold exactly these again.
+  std::vector<std::pair<std::string, std::string>> Snapshot() const {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& name : FolderNames()) files.emplace_back(name, folder.Read(name));
+    return files;
+  }
+  void Restore(const std::vector<std::pair<std::string, std::string>>& files) const {
+    for (const std::string& name : FolderNames()) std::filesystem::remove_all(folder.Path(name));
+    for (const auto& [name, bytes] : files) folder.Write(name, bytes);
+  }
+
+  // The texts of the message dialogs shown so far (dialog 105, its text control 1007).
+  std::vector<std::string> MessageDialogTexts() const {
+    std::vector<std::string> texts;
+    const std::string start = "dialog 105 ", field = " 1007=\"";
+    for (const std::string& line : platform.log) {
+      const std::size_t at = line.find(field);
+      if (line.compare(0, start.size(), start) != 0 || at == std::string::npos) continue;
+      const std::size_t from = at + field.size();
+      texts.push_back(line.substr(from, line.find('"', from) - from));
+    }
+    return texts;
   }
 
   plat::FakePlatform platform;

@@ -38,14 +38,6 @@ TEST_F(OptionsFileTest, SavingSetsTheByteAndWritesIt) {
   EXPECT_EQ(folder.Read("k_opt.sys"), "\x19");
 }
 
-TEST_F(OptionsFileTest, AFileThatCannotBeWrittenShowsTheMessage) {
-  std::filesystem::create_directories(folder.Path("k_opt.sys.tmp/x"));
-  SaveOptions(0x0B);
-  EXPECT_EQ(g_options, 0x0B);
-  ASSERT_EQ(platform.boxes.size(), 1u);
-  EXPECT_EQ(platform.boxes[0].text, "SAVEに失敗しました。");
-}
-
 TEST_F(OptionsFileTest, PlayTimeCountsWholeSecondsFromTheAnchor) {
   struct Row {
     const char* what;

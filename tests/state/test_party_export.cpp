@@ -1,6 +1,8 @@
 // The party page: names written safely, the page against a golden copy, what the parser of a
 // browser sees in it, the force-up of the lists, and the files the export writes or fails to write.
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -154,6 +156,17 @@ TEST_F(PartyExport, PageMatchesTheGoldenCopy) {
   EXPECT_EQ(g_htmlText, golden);
 }
 
+// A browser takes the character set from a meta element within the page's first 1024 bytes, and
+// guesses (wrongly, outside Japanese locales) for the bytes it reads before.
+TEST_F(PartyExport, TheHeadSaysThePageIsShiftJis) {
+  ASSERT_EQ(BuildPartyHtml(1), 0);
+  const std::string declaration = "<HTML><HEAD><meta charset=\"Shift_JIS\"><style>";
+  EXPECT_EQ(g_htmlText.substr(0, declaration.size()), declaration);
+  EXPECT_EQ(g_htmlText.find("charset", declaration.size()), std::string::npos);
+  const auto firstNonAscii = std::find_if(g_htmlText.begin(), g_htmlText.end(), [](char c) { return (c & 0x80) != 0; });
+  EXPECT_GT(firstNonAscii - g_htmlText.begin(), static_cast<std::ptrdiff_t>(declaration.size()));
+}
+
 TEST_F(PartyExport, BrowsersParseTheNamesAsText) {
   ASSERT_EQ(WriteHtmlFile(In(folder, "html/km2_1.htm"), 0), 0);
   const std::string command = "python3 '" + FixturePath("check_page.py") + "' '" + In(folder, "html/km2_1.htm") +
@@ -243,6 +256,48 @@ TEST_F(PartyExport, FailuresAreReported) {
     ASSERT_EQ(platform.boxes.size(), r.boxes);
     const bool failureBox = platform.boxes.back().text == "HTMLファイルの保存に失敗しました";
     EXPECT_EQ(failureBox, r.archive);
+  }
+}
+
+// A page path longer than g_exportPath holds is refused with the failure box: cut to fit, it would
+// name a file beside the program's folder, put the logo into its parent and be given to the browser.
+TEST_F(PartyExport, APathThatDoesNotFitIsRefused) {
+  const std::string page = "html/km2_1.htm";
+  struct Row {
+    std::size_t length;  // of the page's path
+    bool written;
+  } rows[] = {{258, true}, {259, true}, {260, false}, {261, false}, {400, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.length);
+    TempFolder own("kestrel_party");
+    // A program folder of folders whose names make the page's path exactly r.length bytes long.
+    std::string programFolder = In(own);
+    for (std::size_t left = r.length - programFolder.size() - page.size(); left > 0;) {
+      const std::size_t part = left <= 201 ? left : left - 201 >= 2 ? 201 : 199;
+      programFolder += std::string(part - 1, 'p') + "/";
+      left -= part;
+    }
+    std::filesystem::create_directories(programFolder);
+    WriteBytes(programFolder + "data3.qz7", ArchiveBytes(BuildTestArchive({{"Data3\\k2_logo.gif", kLogoBytes, 0}})));
+    g_programFolder = programFolder;
+    platform.boxes.clear();
+    platform.answers = {plat::BoxAnswer::Yes};
+    ASSERT_EQ((programFolder + page).size(), r.length);
+
+    EXPECT_EQ(ExportPartyHtml(0), r.written ? 1 : -1);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    std::vector<std::string> written;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(own.path())) {
+      if (item.is_regular_file() && item.path().filename() != "data3.qz7") written.push_back(item.path().string());
+    }
+    if (r.written) {
+      EXPECT_EQ(std::string(g_exportPath), programFolder + page);
+      EXPECT_EQ(written.size(), 2u);  // the page and the logo
+      EXPECT_EQ(ReadAll(programFolder + "html/k2_logo.gif"), kLogoBytes);
+    } else {
+      EXPECT_EQ(platform.boxes[0].text, "HTMLファイルの保存に失敗しました");
+      EXPECT_TRUE(written.empty()) << written[0];
+    }
   }
 }
 

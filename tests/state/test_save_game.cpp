@@ -1,10 +1,13 @@
 // Saving and loading whole games: the round trip, damaged files, failed writes and threads.
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
 #include "game/state/armoury.h"
+#include "game/state/field_text.h"
+#include "game/state/options_file.h"
 #include "game/state/save_game.h"
 #include "game/state/weapons.h"
 #include "game/state/save_slot_file.h"
@@ -116,7 +119,7 @@ TEST_F(SaveGameTest, ALoadedGameTakesTheSlotItWasLoadedFrom) {
 // Each damaged file is made from a good save of slot 1 by one change.
 struct DamageRow {
   const char* what;
-  void (*damage)(std::string& file, std::vector<SaveIndexEntry>& index);
+  void (*damage)(std::string& file);
   SaveFault fault;
 };
 
@@ -127,54 +130,41 @@ std::vector<u8> RawOfSize(std::size_t n) {
 }
 
 const DamageRow kDamaged[] = {
-    {"last byte changed", [](std::string& f, auto&) { f.back() ^= 0x01; }, SaveFault::BodyCheck},
-    {"wrong magic", [](std::string& f, auto&) { f[1] = 'k'; }, SaveFault::BadMagic},
-    {"no NUL after the magic", [](std::string& f, auto&) { f[3] = ' '; }, SaveFault::BadMagic},
-    {"wrong raw size", [](std::string& f, auto&) { f[4] ^= 0x01; }, SaveFault::BadRawSize},
-    {"raw check changed", [](std::string& f, auto&) { f[8] ^= 0x01; }, SaveFault::RawCheck},
-    {"body check changed", [](std::string& f, auto&) { f[15] ^= 0x80; }, SaveFault::BodyCheck},
-    {"truncated body", [](std::string& f, auto&) { f.resize(f.size() - 100); }, SaveFault::BadLength},
-    {"one byte appended", [](std::string& f, auto&) { f.push_back('\0'); }, SaveFault::BadLength},
-    {"over the size limit", [](std::string& f, auto&) { f.resize(kSaveFileLimit + 1); }, SaveFault::TooLarge},
-    {"a 10-byte file", [](std::string& f, auto&) { f.resize(10); }, SaveFault::ShortHeader},
-    {"an empty file", [](std::string& f, auto&) { f.clear(); }, SaveFault::ShortHeader},
+    {"last byte changed", [](std::string& f) { f.back() ^= 0x01; }, SaveFault::BodyCheck},
+    {"wrong magic", [](std::string& f) { f[1] = 'k'; }, SaveFault::BadMagic},
+    {"no NUL after the magic", [](std::string& f) { f[3] = ' '; }, SaveFault::BadMagic},
+    {"wrong raw size", [](std::string& f) { f[4] ^= 0x01; }, SaveFault::BadRawSize},
+    {"raw check changed", [](std::string& f) { f[8] ^= 0x01; }, SaveFault::RawCheck},
+    {"body check changed", [](std::string& f) { f[15] ^= 0x80; }, SaveFault::BodyCheck},
+    {"truncated body", [](std::string& f) { f.resize(f.size() - 100); }, SaveFault::BadLength},
+    {"one byte appended", [](std::string& f) { f.push_back('\0'); }, SaveFault::BadLength},
+    {"over the size limit", [](std::string& f) { f.resize(kSaveFileLimit + 1); }, SaveFault::TooLarge},
+    {"a 10-byte file", [](std::string& f) { f.resize(10); }, SaveFault::ShortHeader},
+    {"an empty file", [](std::string& f) { f.clear(); }, SaveFault::ShortHeader},
     {"a header without a body",
-     [](std::string& f, auto&) {
+     [](std::string& f) {
        f.resize(32);
        std::memset(f.data() + 8, 0, 12);
      },
      SaveFault::BadUnpackedSize},
     {"a body that unpacks to more",
-     [](std::string& f, auto&) { f = MakeContainer(RawOfSize(kSaveImageSize + 100), 9); },
+     [](std::string& f) { f = MakeContainer(RawOfSize(kSaveImageSize + 100), 9); },
      SaveFault::BadUnpackedSize},
     {"a body that unpacks to fewer",
-     [](std::string& f, auto&) { f = MakeContainer(RawOfSize(kSaveImageSize - 1), 9); },
+     [](std::string& f) { f = MakeContainer(RawOfSize(kSaveImageSize - 1), 9); },
      SaveFault::BadUnpackedSize},
-    {"no file", [](std::string& f, auto&) { f = "<none>"; }, SaveFault::Missing},
-    {"index turn differs", [](std::string&, auto& index) { index[1].turn += 1; }, SaveFault::IndexMismatch},
-    {"index name differs", [](std::string&, auto& index) { index[1].heroName[0] ^= 0x01; }, SaveFault::IndexMismatch},
-    {"index hero choice differs", [](std::string&, auto& index) { index[1].heroChoice = 1; },
-     SaveFault::IndexMismatch},
-    {"index entry empty", [](std::string&, auto& index) { std::memset(&index[1], 0, sizeof index[1]); },
-     SaveFault::IndexMismatch},
-    {"no index", [](std::string&, auto& index) { index.clear(); }, SaveFault::NoIndex},
+    {"no file", [](std::string& f) { f = "<none>"; }, SaveFault::Missing},
 };
 
 TEST_F(SaveGameTest, DamagedFilesAreRefused) {
   CreateHero(Cp932("ハヤテ"), 1);
   ASSERT_EQ(SaveGame(1), 0);
   const std::string good = folder.Read(SlotName(1));
-  const std::vector<SaveIndexEntry> goodIndex = IndexOnDisk();
-  ASSERT_EQ(goodIndex[1].heroChoice, 2);
-
   for (const DamageRow& row : kDamaged) {
     std::string file = good;
-    std::vector<SaveIndexEntry> index = goodIndex;
-    row.damage(file, index);
+    row.damage(file);
     std::filesystem::remove(folder.Path(SlotName(1)));
-    std::filesystem::remove(folder.Path("k_index.dat"));
     if (file != "<none>") folder.Write(SlotName(1), file);
-    if (!index.empty()) WriteIndex(index);
 
     g_options = 0x21;
     SaveFault fault = SaveFault::None;
@@ -244,9 +234,10 @@ TEST_F(SaveGameTest, AFailedSaveKeepsTheOldSaveAndTheIndex) {
     std::filesystem::create_directories(folder.Path(std::string(row.blocked) + "/x"));
     platform.boxes.clear();
     g_progress.turn = 2;
+    platform.log.clear();
     EXPECT_EQ(SaveGame(1), 1) << row.what;
-    ASSERT_EQ(platform.boxes.size(), 1u) << row.what;
-    EXPECT_EQ(platform.boxes[0].text, "SAVEに失敗しました。");
+    EXPECT_EQ(MessageDialogTexts(), std::vector<std::string>{"SAVEに失敗しました。"}) << row.what;
+    EXPECT_TRUE(platform.boxes.empty()) << row.what;
     EXPECT_EQ(folder.Read(SlotName(1)), oldSave) << row.what;
     EXPECT_EQ(folder.Read("k_index.dat"), oldIndex) << row.what;
     std::filesystem::remove_all(folder.Path(row.blocked));
@@ -311,6 +302,184 @@ TEST_F(SaveGameTest, AHeroNameLongerThanTheIndexFieldStillLoads) {
   ASSERT_EQ(SaveGame(0), 0);
   EXPECT_EQ(LoadGame(0), 0);
   EXPECT_EQ(std::string(g_units[kHeroUnit].name), std::string(18, 'N'));
+}
+
+// Each file is on the disk before it takes its name; the save's file takes its name before the index.
+TEST_F(SaveGameTest, EachFileIsFlushedBeforeItTakesItsName) {
+  using S = plat::FileStep;
+  struct Row {
+    const char* what;
+    void (*write)();
+    std::vector<S> steps;
+  };
+  const Row rows[] = {
+      {"a save", [] { ASSERT_EQ(SaveGame(0), 0); },
+       {S::OpenForWriting, S::Write, S::Flush, S::OpenForWriting, S::Write, S::Flush, S::Rename, S::Rename}},
+      {"the index", [] { ASSERT_EQ(ClearSaveIndexEntry(0), 0); }, {S::OpenForWriting, S::Write, S::Flush, S::Rename}},
+      {"the options file", [] { SaveOptions(3); }, {S::OpenForWriting, S::Write, S::Flush, S::Rename}},
+  };
+  for (const Row& row : rows) {
+    FileStepWatch watch;
+    row.write();
+    EXPECT_EQ(watch.steps, row.steps) << row.what;
+  }
+}
+
+// Every file that cannot be written is reported in the game's message dialog.
+TEST_F(SaveGameTest, AFileThatCannotBeWrittenShowsTheMessageDialog) {
+  struct Row {
+    const char* what;
+    const char* blocked;  // a folder in the way of the temporary file
+    bool (*write)();      // true when the writer answered its failure
+  };
+  const Row rows[] = {
+      {"a save", "k_save1.dat.tmp", [] { return SaveGame(0) == 1; }},
+      {"the index", "k_index.dat.tmp",
+       [] {
+         SaveIndexEntry entries[3] = {};
+         return WriteSaveIndex(entries, 0) == 1;
+       }},
+      {"the options file", "k_opt.sys.tmp",
+       [] {
+         SaveOptions(0x0B);
+         return g_options == 0x0B;
+       }},
+  };
+  for (const Row& row : rows) {
+    Restore({});
+    std::filesystem::create_directories(folder.Path(std::string(row.blocked) + "/x"));
+    platform.log.clear();
+    EXPECT_TRUE(row.write()) << row.what;
+    EXPECT_EQ(MessageDialogTexts(), std::vector<std::string>{"SAVEに失敗しました。"}) << row.what;
+    EXPECT_TRUE(platform.boxes.empty()) << row.what;
+    EXPECT_EQ(FolderNames(), std::vector<std::string>{row.blocked}) << row.what << ": nothing else is written";
+  }
+}
+
+namespace {
+
+// A save as the game makes one: slot, hero, hero choice and turn.
+struct PlayedSave {
+  const char* what;
+  int slot;
+  const char* hero;
+  int choice;
+  u32 turn;
+};
+
+int Save(const PlayedSave& game) {
+  ResetGameState(game.slot);
+  CreateHero(Cp932(game.hero), game.choice);
+  g_progress.turn = game.turn;
+  return SaveGame(game.slot);
+}
+
+// The slots a program started afterwards finds: the entry its save-slot screen shows, and for a used
+// one whether loading gives that game. "" for an empty slot.
+std::vector<std::string> SlotsFoundAtStart() {
+  const auto describe = [](const SaveIndexEntry& entry) {
+    return std::string(FieldText(entry.heroName)) + "/" + std::to_string(entry.heroChoice) + "/" +
+           std::to_string(entry.turn);
+  };
+  SaveIndexEntry entries[kSaveSlots];
+  ReadOrRebuildSaveIndex(entries);
+  std::vector<std::string> found;
+  for (int slot = 0; slot < kSaveSlots; ++slot) {
+    if (entries[slot].heroChoice == 0) {
+      found.emplace_back();
+      continue;
+    }
+    std::string shown = describe(entries[slot]);
+    SaveIndexEntry loaded;
+    if (LoadGame(slot) != 0) {
+      shown += " (does not load)";
+    } else if (FillSaveIndexEntry(&loaded); describe(loaded) != shown) {
+      shown += " (loads " + describe(loaded) + ")";
+    }
+    found.push_back(shown);
+  }
+  return found;
+}
+
+// Slot 0 holds a game at turn 2; slot 1 a deleted game (its file stays); slot 2 nothing.
+const PlayedSave kSlotsBefore[] = {{"", 0, "アカネ", 0, 2}, {"", 1, "ミナ", 1, 9}};
+const PlayedSave kSavesStopped[] = {
+    {"a turn change", 0, "アカネ", 0, 4},
+    {"a new game over a deleted slot", 1, "ソラ", 1, 1},
+    {"a new game in an empty slot", 2, "ハヤテ", 0, 1},
+};
+
+}  // namespace
+
+// A program killed at any step of a save leaves every slot it shows loadable: before the save's
+// file takes its name the slots are as they were, afterwards the new save is found (the index left
+// under its temporary name serves where the old index has no entry).
+TEST_F(SaveGameTest, AProgramKilledAtAnyStepOfASaveLeavesEverySlotLoadable) {
+  for (const PlayedSave& game : kSlotsBefore) ASSERT_EQ(Save(game), 0);
+  ASSERT_EQ(ClearSaveIndexEntry(1), 0);
+  const auto filesBefore = Snapshot();
+  const std::vector<std::string> slotsBefore = SlotsFoundAtStart();
+  ASSERT_EQ(slotsBefore, (std::vector<std::string>{Cp932("アカネ") + "/1/2", "", ""}));
+
+  for (const PlayedSave& game : kSavesStopped) {
+    Restore(filesBefore);
+    std::vector<plat::FileStep> steps;
+    {
+      FileStepWatch watch;
+      ASSERT_EQ(Save(game), 0);
+      steps = watch.steps;
+    }
+    const std::vector<std::string> slotsAfter = SlotsFoundAtStart();
+    const std::size_t saveRenamed = std::find(steps.begin(), steps.end(), plat::FileStep::Rename) - steps.begin();
+    ASSERT_LT(saveRenamed, steps.size());
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+      SCOPED_TRACE(std::string(game.what) + ", killed at step " + std::to_string(step));
+      Restore(filesBefore);
+      {
+        FileStepWatch watch(FileStepWatch::Action::Kill, step);
+        EXPECT_THROW(Save(game), ProgramKilled);
+      }
+      EXPECT_EQ(SlotsFoundAtStart(), step <= saveRenamed ? slotsBefore : slotsAfter);
+      // The next save leaves the pair whole again.
+      ASSERT_EQ(Save(game), 0);
+      EXPECT_EQ(SlotsFoundAtStart(), slotsAfter);
+      EXPECT_EQ(ReadSaveIndex(std::vector<SaveIndexEntry>(3).data()), 0);
+      for (const std::string& name : FolderNames()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+  }
+  EXPECT_TRUE(platform.boxes.empty());
+}
+
+// A step of a save that fails is reported, and leaves every slot that is shown loadable.
+TEST_F(SaveGameTest, AFailedStepOfASaveLeavesEverySlotLoadable) {
+  for (const PlayedSave& game : kSlotsBefore) ASSERT_EQ(Save(game), 0);
+  ASSERT_EQ(ClearSaveIndexEntry(1), 0);
+  const auto filesBefore = Snapshot();
+  const std::vector<std::string> slotsBefore = SlotsFoundAtStart();
+
+  for (const PlayedSave& game : kSavesStopped) {
+    Restore(filesBefore);
+    std::size_t steps = 0;
+    {
+      FileStepWatch watch;
+      ASSERT_EQ(Save(game), 0);
+      steps = watch.steps.size();
+    }
+    const std::vector<std::string> slotsAfter = SlotsFoundAtStart();
+    for (std::size_t step = 0; step < steps; ++step) {
+      SCOPED_TRACE(std::string(game.what) + ", step " + std::to_string(step) + " fails");
+      Restore(filesBefore);
+      platform.log.clear();
+      {
+        FileStepWatch watch(FileStepWatch::Action::Fail, step);
+        EXPECT_EQ(Save(game), 1);
+      }
+      EXPECT_EQ(MessageDialogTexts(), std::vector<std::string>{"SAVEに失敗しました。"});
+      const std::vector<std::string> found = SlotsFoundAtStart();
+      EXPECT_TRUE(found == slotsBefore || found == slotsAfter) << testing::PrintToString(found);
+      for (const std::string& name : FolderNames()) EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+  }
 }
 
 // The trade's worker thread saves while the UI thread keeps working with its own buffers.

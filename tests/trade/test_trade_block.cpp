@@ -10,6 +10,7 @@
 #include "game/state/company_counts.h"
 #include "game/state/unit_slots.h"
 #include "game/trade/trade_block.h"
+#include "game/trade/trade_record_checks.h"
 #include "tests/state/state_fixture.h"
 
 namespace {
@@ -233,8 +234,90 @@ TEST_F(TradeBlockTest, TheTradeCountSaturatesAndUnitsNeverLeaveTheTable) {
   g_units[kLastPlayerUnit] = Mercenary("Last", 3000);  // every place 2..37 taken
   ReceiveUnitEntry(Mercenary("Extra", 3001));
   g_progress.trades = 2147483646;
-  ExecuteTradeOnRecords();
+  EXPECT_EQ(ExecuteTradeOnRecords().refused, std::vector<std::string>{"Extra"});
   EXPECT_EQ(g_progress.trades, 2147483646u);
   EXPECT_FALSE(IsNamed(g_units[kFirstSpawnedUnit]));
   EXPECT_EQ(CountHiredMercenaries(), 36);
+}
+
+// What a partner's crossing offers bring, unchecked (the requesting side carries out whatever its
+// request is confirmed with): a taken name gives way to a free one within the field, and what finds
+// no place is named; everything else arrives as it came.
+TEST_F(TradeBlockTest, WhatArrivesUncheckedFindsAFreeNameOrIsNamedAsRefused) {
+  // Nine and eight katakana (18 and 16 bytes), and a letter in front of the eight (17 bytes).
+  const std::string kana9 = "\x83\x41\x83\x43\x83\x45\x83\x47\x83\x49\x83\x4A\x83\x4C\x83\x4E\x83\x50";
+  const std::string kana8 = "\x83\x41\x83\x43\x83\x45\x83\x47\x83\x49\x83\x4A\x83\x4C\x83\x4E";
+  const std::string zKana8 = "Z\x83\x41\x83\x43\x83\x45\x83\x47\x83\x49\x83\x4A\x83\x4C\x83\x4E";
+  struct Row {
+    const char* what;
+    int weapons, hired;
+    std::vector<std::string> kept;      // more hired mercenaries
+    std::vector<std::string> received;  // mercenaries, in receive order
+    int receivedWeapons;
+    std::vector<std::pair<std::string, std::string>> renamed;
+    std::vector<std::string> refused;
+  };
+  const Row rows[] = {
+      {"no clash", 1, 0, {}, {"DELTA"}, 0, {}, {}},
+      {"the hero's name", 1, 0, {}, {"Hero"}, 0, {{"Hero", "Hero2"}}, {}},
+      {"the next number is taken", 1, 0, {"M1", "M12", "M13"}, {"M1"}, 0, {{"M1", "M14"}}, {}},
+      {"a later arrival's name stays free", 1, 0, {"A"}, {"A", "A2"}, 0, {{"A", "A3"}}, {}},
+      {"no room behind the name", 1, 0, {"ABCDEFGHIJKLMNOPQR"}, {"ABCDEFGHIJKLMNOPQR"}, 0,
+       {{"ABCDEFGHIJKLMNOPQR", "ABCDEFGHIJKLMNOPQ2"}}, {}},
+      {"a two-byte character gives way", 1, 0, {kana9}, {kana9}, 0, {{kana9, kana8 + "2"}}, {}},
+      {"one byte free", 1, 0, {zKana8}, {zKana8}, 0, {{zKana8, zKana8 + "2"}}, {}},
+      {"a company of 35 gets four", 1, 35, {}, {"E1", "E2", "E3", "E4"}, 0, {}, {"E2", "E3", "E4"}},
+      {"a full armoury", 47, 0, {}, {}, 2, {}, {"R2"}},
+  };
+  for (const Row& row : rows) {
+    SetUp();
+    std::strcpy(g_units[kHeroUnit].name, "Hero");
+    Company("", row.weapons, row.hired);
+    for (std::size_t i = 0; i < row.kept.size(); ++i) {
+      g_units[kFirstHiredUnit + row.hired + static_cast<int>(i)] = Mercenary(row.kept[i], 2500 + static_cast<u32>(i));
+    }
+    for (std::size_t i = 0; i < row.received.size(); ++i) {
+      ASSERT_TRUE(ReceiveUnitEntry(Mercenary(row.received[i], 3000 + static_cast<u32>(i)))) << row.what;
+    }
+    for (int i = 0; i < row.receivedWeapons; ++i) ReceiveWeaponEntry(static_cast<u8>(i + 1), Weapon(Numbered("R", i + 1), 5000 + i));
+    const std::vector<std::string> before = HiredNames();
+    const TradeArrivals arrivals = ExecuteTradeOnRecords();
+    EXPECT_EQ(arrivals.renamed, row.renamed) << row.what;
+    EXPECT_EQ(arrivals.refused, row.refused) << row.what;
+    // Every unit valid and named apart, the received ones behind the kept ones.
+    std::vector<std::string> names = HiredNames();
+    for (int u = kFirstHiredUnit; u <= kLastPlayerUnit; ++u) {
+      if (IsNamed(g_units[u])) {
+        EXPECT_TRUE(IsValidTradedUnit(g_units[u])) << row.what << " " << g_units[u].name;
+      }
+    }
+    names.push_back("Hero");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << row.what;
+    const std::size_t stored = row.received.size() + static_cast<std::size_t>(row.receivedWeapons) - row.refused.size();
+    EXPECT_EQ(HiredNames().size() + static_cast<std::size_t>(CountArmoury()),
+              before.size() + static_cast<std::size_t>(row.weapons) + stored)
+        << row.what;
+  }
+}
+
+TEST_F(TradeBlockTest, ARequestCountsTheOffersItHadAndIsCheckedAgainstThoseSent) {
+  // Offers received -> the request's param: 1 + (count mod 255), never 0.
+  const std::pair<u32, u8> params[] = {{0, 1}, {1, 2}, {254, 255}, {255, 1}, {509, 255}, {510, 1}};
+  for (const auto& [received, param] : params) {
+    g_tradeBlock.offersReceived = received;
+    EXPECT_EQ(TradeRequestParam(), param) << received;
+  }
+  // Offers sent and a partner's param -> whether its request saw them all.
+  struct Row {
+    u32 sent;
+    u8 param;
+    bool saw;
+  };
+  const Row rows[] = {{0, 0, true}, {0, 1, true}, {0, 2, false}, {3, 4, true}, {3, 3, false},
+                      {3, 0, true}, {255, 1, true}, {254, 255, true}, {255, 255, false}};
+  for (const Row& row : rows) {
+    g_tradeBlock.offersSent = row.sent;
+    EXPECT_EQ(RequestSawEveryOffer(row.param), row.saw) << row.sent << " " << int{row.param};
+  }
 }

@@ -60,6 +60,21 @@ TEST(TradeRecords, EachOutOfRangeFieldRefusesTheWeapon) {
       {"effect 23", [](WeaponRecord& w) { w.effect = 23; }, true},
       {"effect 24", [](WeaponRecord& w) { w.effect = 24; }, false},
       {"unterminated stamp", [](WeaponRecord& w) { std::memset(w.stamp, 'S', sizeof w.stamp); }, false},
+      // Name and stamp follow the mercenary's name rule: whole code page 932 characters, no control
+      // bytes (a leading digit or blank is allowed: weapon lines start with their number).
+      {"Japanese name", [](WeaponRecord& w) { std::strcpy(w.name, "\x8C\x95\x83\x41"); }, true},
+      {"digit first", [](WeaponRecord& w) { std::strcpy(w.name, "7 Blade"); }, true},
+      {"control byte in the name", [](WeaponRecord& w) { std::strcpy(w.name, "Bl\x01" "ade"); }, false},
+      {"escape sequence in the name", [](WeaponRecord& w) { std::strcpy(w.name, "\x1b[31mRed"); }, false},
+      {"DEL in the name", [](WeaponRecord& w) { std::strcpy(w.name, "Blade\x7f"); }, false},
+      {"half character ending the name", [](WeaponRecord& w) { std::strcpy(w.name, "Blade\x82"); }, false},
+      {"bad trail byte in the name", [](WeaponRecord& w) { std::strcpy(w.name, "\x82\x1b" "A"); }, false},
+      {"byte 0x80 in the name", [](WeaponRecord& w) { std::strcpy(w.name, "A\x80"); }, false},
+      {"empty stamp", [](WeaponRecord& w) { w.stamp[0] = 0; }, true},
+      {"Japanese stamp", [](WeaponRecord& w) { std::strcpy(w.stamp, "\x83\x7A\x83\x58\x83\x67"); }, true},
+      {"line break in the stamp", [](WeaponRecord& w) { std::strcpy(w.stamp, "peer\r\n"); }, false},
+      {"escape sequence in the stamp", [](WeaponRecord& w) { std::strcpy(w.stamp, "\x1b]0;x\x07"); }, false},
+      {"half character ending the stamp", [](WeaponRecord& w) { std::strcpy(w.stamp, "peer\xe0"); }, false},
       {"id 32767", [](WeaponRecord& w) { w.uniqueId = 32767; }, true},
       {"id 32768", [](WeaponRecord& w) { w.uniqueId = 32768; }, false},
       {"byte +52", [](WeaponRecord& w) { w.dropTemplate = 1; }, false},
@@ -97,6 +112,7 @@ TEST(TradeRecords, EachOutOfRangeFieldRefusesTheMercenary) {
       {"id 32768", [](UnitRecord& u) { u.uniqueId = 32768; }, false},
       {"bad weapon", [](UnitRecord& u) { std::strcpy(u.weapon.name, "W"); u.weapon.kind = 11; }, false},
       {"good weapon", [](UnitRecord& u) { std::strcpy(u.weapon.name, "W"); u.weapon.effect = 23; }, true},
+      {"weapon name with a control byte", [](UnitRecord& u) { std::strcpy(u.weapon.name, "W\x1b"); }, false},
       {"weapon bytes +52", [](UnitRecord& u) { std::strcpy(u.weapon.name, "W"); u.weapon.dropTemplate = 1; }, false},
   }, IsValidTradedUnit);
 }

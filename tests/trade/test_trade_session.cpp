@@ -32,32 +32,50 @@ TradeReceive Receive(plat::TradeSocket& s, TradeMessage* m) {
   return ReceiveTradeMessage([&](void* buffer, std::size_t length) { return s.Recv(buffer, length); }, m);
 }
 
-WeaponRecord PeerWeapon() {
+// The peer's weapon, and (as "OwnBlade") the one the program offers from its armoury.
+WeaponRecord Blade(const char* name = "PeerBlade", u32 uniqueId = 31000) {
   WeaponRecord w{};
-  std::strcpy(w.name, "PeerBlade");
+  std::strcpy(w.name, name);
   w.kind = 2;
   w.price = 300;
-  w.uniqueId = 31000;
+  w.uniqueId = uniqueId;
   return w;
 }
 
 class TradeSessionTest : public StateTest {
  protected:
   void SetUp() override {
-    StateTest::SetUp();
     savedFolder_ = g_programFolder;
     g_programFolder = folder_.Path();
     g_launchMode = 0;
     std::strcpy(g_playerName, "HOST");
+    // Dialogs wait for the partner (at most ten seconds) instead of ending unanswered.
+    fake_.onDialogIdle = [this](plat::DialogHandle, int) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return std::chrono::steady_clock::now() - start_ < std::chrono::seconds(10);
+    };
+    Restart();
+  }
+  // A new company, port and clock, and the fake's queues and records emptied: for each row of a table.
+  void Restart() {
+    StateTest::SetUp();
     std::random_device seed;
     port_ = static_cast<u16>(20000 + seed() % 40000);
     setenv("KESTREL_TRADE_PORT", std::to_string(port_).c_str(), 1);
-    // Dialogs wait for the partner (at most ten seconds) instead of ending unanswered.
-    const auto start = std::chrono::steady_clock::now();
-    fake_.onDialogIdle = [start](plat::DialogHandle, int) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      return std::chrono::steady_clock::now() - start < std::chrono::seconds(10);
-    };
+    start_ = std::chrono::steady_clock::now();
+    fake_.answers.clear();
+    fake_.boxes.clear();
+    fake_.dialogActions.clear();
+    fake_.log.clear();
+  }
+  // The program's player does this in the trade dialog.
+  void Act(plat::DialogActionKind kind, int control, int index = -1) {
+    plat::DialogAction action;
+    action.templateId = 107;
+    action.kind = kind;
+    action.control = control;
+    action.index = index;
+    fake_.dialogActions.push_back(action);
   }
   void TearDown() override {
     unsetenv("KESTREL_TRADE_PORT");
@@ -80,6 +98,7 @@ class TradeSessionTest : public StateTest {
   TempFolder folder_;
   std::string savedFolder_;
   u16 port_ = 0;
+  std::chrono::steady_clock::time_point start_;
 };
 
 // Connects to the waiting program, retrying while it is not yet listening.
@@ -90,6 +109,19 @@ bool ConnectPeer(plat::TradeSocket& peer, u16 port) {
   }
   return false;
 }
+
+// Connects and exchanges the opening HELLO messages.
+bool OpenPeer(plat::TradeSocket& peer, u16 port) {
+  TradeMessage m;
+  return ConnectPeer(peer, port) && Send(peer, MakeHelloMessage("PEER")) &&
+         Receive(peer, &m) == TradeReceive::Message && m.type == MSG_HELLO;
+}
+
+bool ReceiveType(plat::TradeSocket& peer, u8 type, TradeMessage* m) {
+  return Receive(peer, m) == TradeReceive::Message && m->type == type;
+}
+
+constexpr const char* kTradeQuestion = "相手からトレード要求がありました。\nトレードを行いますか？";
 
 }  // namespace
 
@@ -103,7 +135,7 @@ TEST_F(TradeSessionTest, HostChatsReceivesAWeaponTradesAndSeesThePartnerLeave) {
     TradeMessage m;
     if (!Send(peer, MakeHelloMessage("PEER")) || Receive(peer, &m) != TradeReceive::Message || m.type != MSG_HELLO) return;
     Send(peer, MakeChatMessage("hi"));
-    Send(peer, MakeAddWeaponMessage(4, PeerWeapon()));
+    Send(peer, MakeAddWeaponMessage(4, Blade()));
     Send(peer, MakeTradeMessage(MSG_TRADE, 0, 0));
     if (Receive(peer, &m) != TradeReceive::Message || m.type != MSG_TRADE) return;
     peerOk = Send(peer, MakeTradeMessage(MSG_BYE, 0, 0));
@@ -118,6 +150,109 @@ TEST_F(TradeSessionTest, HostChatsReceivesAWeaponTradesAndSeesThePartnerLeave) {
   EXPECT_TRUE(SawBox("相手との接続が中断されました"));
   EXPECT_TRUE(Logged("トレード相手 = PEER")) << fake_.log.back();
   EXPECT_TRUE(Logged("1016=\"hi\""));
+}
+
+// The program offers a weapon, and the peer asks for a trade after it had that offer. A peer that
+// counts says so in the request's param (1 + 1); a request that missed the offer (it crossed) is
+// refused without asking the player; a param of 0 comes from a peer that does not count.
+TEST_F(TradeSessionTest, APartnersRequestMustHaveSeenEveryOfferOfTheProgram) {
+  struct Row {
+    u8 param;
+    bool carriedOut;
+  };
+  const Row rows[] = {{0, true}, {2, true}, {1, false}, {3, false}};
+  for (const Row& row : rows) {
+    Restart();
+    PutInArmoury(0, Blade("OwnBlade", 17));
+    Act(plat::DialogActionKind::DoubleClick, 1008, 0);
+    fake_.answers = {plat::BoxAnswer::Yes, plat::BoxAnswer::Ok};
+    TradeMessage answer{};
+    std::thread partner([&] {
+      plat::TradeSocket peer;
+      TradeMessage m;
+      if (!OpenPeer(peer, port_) || !ReceiveType(peer, MSG_ADD_WEAPON, &m)) return;
+      Send(peer, MakeTradeMessage(MSG_TRADE, 0, row.param));
+      if (Receive(peer, &answer) != TradeReceive::Message) return;
+      Send(peer, MakeTradeMessage(MSG_BYE, 0, 0));
+    });
+    const int weapons = CountArmoury();
+    StartTradeHost();
+    partner.join();
+    const int param = row.param;
+    if (row.carriedOut) {
+      EXPECT_EQ(answer.type, MSG_TRADE) << param;
+    } else {
+      EXPECT_EQ(answer.type, MSG_ANSWER) << param;
+      EXPECT_EQ(answer.param, 1) << param;
+    }
+    EXPECT_EQ(SawBox(kTradeQuestion), row.carriedOut) << param;
+    EXPECT_EQ(g_progress.trades, row.carriedOut ? 1u : 0u) << param;
+    EXPECT_EQ(CountArmoury(), weapons - (row.carriedOut ? 1 : 0)) << param;
+  }
+}
+
+// The peer asks for a trade and leaves at once; its BYE is in before the player has answered Yes.
+TEST_F(TradeSessionTest, APartnerThatLeftAfterItsRequestGetsNoTrade) {
+  fake_.answers = {plat::BoxAnswer::Yes, plat::BoxAnswer::Ok};
+  fake_.onBox = [](const plat::FakeBox&) { std::this_thread::sleep_for(std::chrono::milliseconds(200)); };
+  bool confirmed = false, closed = false;
+  std::thread partner([&] {
+    plat::TradeSocket peer;
+    if (!OpenPeer(peer, port_)) return;
+    Send(peer, MakeAddWeaponMessage(4, Blade()));
+    Send(peer, MakeTradeMessage(MSG_TRADE, 0, 0));
+    Send(peer, MakeTradeMessage(MSG_BYE, 0, 0));
+    TradeMessage m;
+    while (Receive(peer, &m) == TradeReceive::Message) confirmed = confirmed || m.type == MSG_TRADE;
+    closed = true;
+  });
+  const int weapons = CountArmoury();
+  StartTradeHost();
+  partner.join();
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(confirmed);
+  EXPECT_EQ(g_progress.trades, 0u);
+  EXPECT_EQ(CountArmoury(), weapons);
+  EXPECT_TRUE(SawBox(kTradeQuestion));
+  EXPECT_TRUE(SawBox("相手との接続が中断されました"));
+}
+
+// The program offers a weapon, asks for a trade and closes its dialog at once: the dialog stays
+// until the peer's answer is in, and leaves (BYE) right after it.
+TEST_F(TradeSessionTest, ClosingWhileARequestWaitsClosesOnceTheAnswerIsIn) {
+  struct Row {
+    TradeMessage answer;
+    bool carriedOut;
+  };
+  const Row rows[] = {{MakeTradeMessage(MSG_TRADE, 0, 0), true}, {MakeAnswerMessage(0), false}};
+  for (const Row& row : rows) {
+    Restart();
+    PutInArmoury(0, Blade("OwnBlade", 17));
+    Act(plat::DialogActionKind::DoubleClick, 1008, 0);
+    Act(plat::DialogActionKind::Press, 1012);
+    Act(plat::DialogActionKind::Press, plat::kIdCancel);
+    u8 requestParam = 0;
+    bool byeAfterAnswer = false;
+    std::thread partner([&] {
+      plat::TradeSocket peer;
+      TradeMessage m;
+      if (!OpenPeer(peer, port_) || !ReceiveType(peer, MSG_ADD_WEAPON, &m) || !ReceiveType(peer, MSG_TRADE, &m)) return;
+      requestParam = m.param;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the close is pressed meanwhile
+      Send(peer, row.answer);
+      byeAfterAnswer = ReceiveType(peer, MSG_BYE, &m);
+    });
+    const int weapons = CountArmoury();
+    StartTradeHost();
+    partner.join();
+    const bool trade = row.carriedOut;
+    EXPECT_EQ(requestParam, 1) << trade;  // no offer had come from the peer
+    EXPECT_TRUE(byeAfterAnswer) << trade;
+    EXPECT_LT(std::chrono::steady_clock::now() - start_, std::chrono::seconds(5)) << "closed by the idle timeout";
+    EXPECT_TRUE(fake_.boxes.empty()) << fake_.boxes.front().text;
+    EXPECT_EQ(g_progress.trades, trade ? 1u : 0u);
+    EXPECT_EQ(CountArmoury(), weapons - (trade ? 1 : 0));
+  }
 }
 
 TEST_F(TradeSessionTest, CancellingTheWaitClosesTheListener) {

@@ -250,9 +250,11 @@ KitFrame UnitListSubFrame(int ramp) {
   return f;
 }
 
+// The page tab stands below the header's 46 rows, which the header is redrawn into while the list
+// stays open; its label "Page." is written at (560, 47).
 KitFrame PageMarker() {
   KitFrame f(640, 68);
-  Box(f, 552, 44, 72, 22, kRampSteel, 6);
+  Box(f, 552, 46, 72, 21, kRampSteel, 6);
   return f;
 }
 
@@ -282,6 +284,21 @@ KitFrame ListTitle(std::string_view title, std::initializer_list<Caption> captio
     Centred(f, title, 68, 16, Style(14, kRampYellow));
   }
   for (const Caption& c : captions) Text(f, c.text, c.x, 16, Style(12, kRampGrey, 11, 15));
+  return f;
+}
+
+// The start-floor list of a dungeon (title 9): its rows write the floor centred on x 138, the treasure
+// ("NO", or "- OK! -" once taken) from x 198, the visits centred on x 354 and the clears centred on
+// x 460; the title stands over each column (the plate over the floors).
+KitFrame FloorListTitle() {
+  constexpr int kLeft = 100;  // where the title is drawn
+  KitFrame f(524, 24);
+  Box(f, 0, 0, 2 * (138 - kLeft), 22, kRampBrown, 7);
+  Centred(f, "出発階", 138 - kLeft, 16, Style(14, kRampYellow));
+  const TextStyle caption = Style(12, kRampGrey, 11, 15);
+  Centred(f, "宝箱", 226 - kLeft, 16, caption);
+  Centred(f, "訪れた回数", 354 - kLeft, 16, caption);
+  Centred(f, "踏破した回数", 460 - kLeft, 16, caption);
   return f;
 }
 
@@ -387,14 +404,9 @@ KitFrame HandPointer() {
   return f;
 }
 
-// A clearly numbered box for a frame that nothing draws yet.
-KitFrame Placeholder(int number) {
-  KitFrame f(64, 48);
-  Fill(f, 0, 0, 64, 48, RampColour(kRampGrey, 4));
-  Outline(f, 0, 0, 64, 48, RampColour(kRampGrey, 12));
-  Centred(f, std::to_string(number), 32, 32, Style(18, kRampYellow));
-  return f;
-}
+// A frame of the sheet that this game's screens never draw (game I draws its own in its places):
+// one transparent pixel.
+KitFrame Unused() { return KitFrame(1, 1); }
 
 const char* const kCommandLabels[16] = {
     "人員一覧", "傭兵雇用", "傭兵解雇", "武器購入", "武器売却", "装備交換", "紋章修得", "チーム",
@@ -442,7 +454,7 @@ bool MakeOwnFrame(int n, KitFrame* out) {
     case 76: f = ListTitle("装備交換", {{150, "装備させる武器を選んで下さい"}}); return true;
     case 77: f = ListTitle("紋章修得", {{150, "授ける紋章を選んで下さい"}, {452, "価格"}}); return true;
     case 78: f = ListTitle("陣形", {{150, "隊員と配置"}}); return true;
-    case 79: f = ListTitle("出発", {{150, "出発する階を選んで下さい"}}); return true;
+    case 79: f = FloorListTitle(); return true;
     case 80: f = ListTitle("ランキング", {{150, "挑戦者"}, {248, "兵数"}, {330, "勝率"}, {420, "賞金"}}); return true;
     case 81: f = ListTitle("戦果", {{144, "HP"}, {220, "結果"}, {318, "撃破"}, {400, "経験値"}, {470, "獲得"}}); return true;
     case 82: f = ListTitle("成長", {{140, "状態"}, {228, "FORCE（攻撃：防御：速度）"}}); return true;
@@ -469,7 +481,7 @@ KitFrame MakeBaseFrame(int number) {
   if (MakeRecordsFrame(number, &frame)) return frame;
   if (MakeBattleFrame(number, &frame)) return frame;
   if (MakeOwnFrame(number, &frame)) return frame;
-  return Placeholder(number);
+  return Unused();
 }
 
 std::vector<u8> MakeBasePicture() {

@@ -52,7 +52,8 @@ KitFrame Shadow(int frame) {
 
 const char* const kClassNames[4] = {"KNIGHT", "WARRIOR", "VALKYRIE", "SHOOTER"};
 // The HUD's member cards stand in two rows 44 pixels apart (y 386 and 430), 106 apart across: a card
-// is no taller than its row, or the second row hides the first row's class names.
+// is no taller than its row. The HUD writes the name from 8 pixels down and the HP gauge and the
+// state word from 30 down, 18 from the left: the class name stands in the strip above the name.
 constexpr int kCardWidth = 100;
 constexpr int kCardHeight = 44;
 
@@ -62,7 +63,7 @@ KitFrame Portrait(int unitClass) {
   KitFrame f(kCardWidth, kCardHeight);
   for (int y = 0; y < kCardHeight; ++y) KitFillRect(f, 0, y, kCardWidth, 1, RampColour(ramp, 3 + y / 11));
   KitFrameRect(f, 0, 0, kCardWidth, kCardHeight, RampColour(ramp, 10));
-  DrawKitText(f, kClassNames[unitClass], 4, kCardHeight - 1, TextStyle{9, ramp, 11, 15, kBlack});
+  DrawKitText(f, kClassNames[unitClass], 6, 7, TextStyle{9, ramp, 11, 15, kBlack});
   return f;
 }
 
@@ -126,10 +127,13 @@ KitFrame Treasure(int t) {
   return f;
 }
 
-KitFrame Icon(const std::string& label, int ramp) {
-  KitFrame f(40, 20);
-  Bevel(f, 0, 0, 40, 20, ramp, 6);
-  DrawKitTextCentred(f, label, 20, 15, TextStyle{11, kRampGrey, 10, 15, kBlack});
+// A badge of the treasure notice, `margin` clear pixels left of it. The notice draws the badges
+// close to its texts: the drop badge 4 pixels behind the unit's name with the weapon's name 32 pixels
+// after the badge's place, the get badge on the pixel where the weapon's name ends.
+KitFrame Icon(const std::string& label, int ramp, int width, int margin, int size) {
+  KitFrame f(margin + width, 20);
+  Bevel(f, margin, 0, width, 20, ramp, 6);
+  DrawKitTextCentred(f, label, margin + width / 2, 14 + size / 12, TextStyle{size, kRampGrey, 10, 15, kBlack});
   return f;
 }
 
@@ -150,10 +154,12 @@ KitFrame HelpText() {
   return f;
 }
 
+// Frame 84 over the first floor: each pointer stands clear of the HUD text it points past (the area
+// panel and the team's FORCE at the lower left, the order pictures at the lower right).
 KitFrame HelpPointers() {
   KitFrame f(640, 480);
   const TextStyle style{14, kRampYellow, 10, 15, kBlack};
-  DrawKitText(f, "仲間のHP ↓", 20, 376, style);
+  DrawKitText(f, "仲間のHP ↓", 130, 378, style);
   DrawKitText(f, "作戦 ↓", 560, 336, style);
   DrawKitText(f, "↑ 地図 (TAB)", 470, 160, style);
   return f;
@@ -180,10 +186,10 @@ std::vector<u8> MakeDungeonSheet() {
     if (n == 31) f = TextPicture(60, 24, "RETREAT", 12, kRampCyan, 17);
     if (n == 36) f = TextPicture(640, 100, "RETURN TO BASE", 40, kRampSteel, 64);
     if (n >= 47 && n <= 62) f = Treasure(n - 46);
-    if (n == 63) f = Icon("DROP", kRampBrown);
-    if (n == 64) f = Icon("CHEST", kRampOrange);
-    if (n == 65) f = Icon("ORB", kRampCyan);
-    if (n == 66 || n == 67) f = Icon("GET!", kRampRed);
+    if (n == 63) f = Icon("DROP", kRampBrown, 28, 0, 9);
+    if (n == 64) f = Icon("CHEST", kRampOrange, 40, 0, 11);
+    if (n == 65) f = Icon("ORB", kRampCyan, 40, 0, 11);
+    if (n == 66 || n == 67) f = Icon("GET!", kRampRed, 40, 4, 11);
     if (n == 76) f = ClosingPicture("CONGRATULATIONS", "洞窟の最深部の主は倒れた。");
     if (n == 77) f = ClosingPicture("THE CAVE IS SILENT", "傭兵たちは町へ帰ってゆく。");
     if (n == 78) f = ClosingPicture("THE END?", "だが、冒険はまだ続く……");

@@ -68,6 +68,32 @@ std::vector<KitFrame> KanaFrames(const Shade& shade) {
   return frames;
 }
 
+std::u32string LatinCharacters() {
+  std::u32string characters;
+  for (char32_t c = U'A'; c <= U'Z'; ++c) characters += c;
+  for (char32_t c = U'a'; c <= U'z'; ++c) characters += c;
+  characters += U"!%&'()=[]?/+-.:_";
+  return characters;
+}
+
+constexpr int kLatinSize = 14;
+
+// The Latin glyphs rendered at `size` with their baseline at row `baseline`. Letters are drawn 2
+// pixels left of the pen and advance by their width minus 4 (the widths measured from the Latin
+// font), so the ink starts at column 5 to leave one pixel between letters; a smaller glyph keeps to
+// the middle of the Latin font's place for it.
+std::vector<u8> LatinSheet(int size, int baseline) {
+  std::vector<KitFrame> frames;
+  for (char32_t c : LatinCharacters()) {
+    KitFrame f(18, 20);
+    const RenderedGlyph glyph = Renderer().Render(c, size);
+    const int room = Renderer().Render(c, kLatinSize).width;
+    Stamp(f, glyph, 5 + (room - glyph.width) / 2, baseline, Shade{kRampGrey, 9, 15});
+    frames.push_back(f);
+  }
+  return EncodeK12(SheetOf(frames));
+}
+
 }  // namespace
 
 std::vector<u8> MakeDigitsFont() {
@@ -87,21 +113,10 @@ std::vector<u8> MakeDigitsFont() {
   return EncodeK12(SheetOf(frames));
 }
 
-std::vector<u8> MakeLatinFont() {
-  std::u32string characters;
-  for (char32_t c = U'A'; c <= U'Z'; ++c) characters += c;
-  for (char32_t c = U'a'; c <= U'z'; ++c) characters += c;
-  characters += U"!%&'()=[]?/+-.:_";
-  std::vector<KitFrame> frames;
-  for (char32_t c : characters) {
-    // Letters are drawn 2 pixels left of the pen and advance by their width minus 4, so the ink
-    // starts at column 5 to leave one pixel between letters.
-    KitFrame f(18, 20);
-    Stamp(f, Renderer().Render(c, 14), 5, 15, Shade{kRampGrey, 9, 15});
-    frames.push_back(f);
-  }
-  return EncodeK12(SheetOf(frames));
-}
+std::vector<u8> MakeLatinFont() { return LatinSheet(kLatinSize, 15); }
+
+// Text is drawn 5 rows above its y: the baseline at row 10 ends the ink 4 rows below the y.
+std::vector<u8> MakeLatinCaptionFont() { return LatinSheet(12, 10); }
 
 std::vector<u8> MakeKanaFont() { return EncodeK12(SheetOf(KanaFrames(Shade{kRampGrey, 9, 15}))); }
 

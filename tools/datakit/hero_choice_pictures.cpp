@@ -15,27 +15,27 @@ constexpr int kFigureSize = 58;
 
 const char* const kHeroNames[2] = {"ファイン", "エルリア"};
 
-KitFrame Background() {
+KitFrame Background(int ramp) {
   KitFrame f(640, 480);
   for (int y = 0; y < 480; ++y) {
     for (int x = 0; x < 640; ++x) {
       const bool stripe = ((x + y) / 16) % 2 == 0;
-      f.At(x, y) = RampColour(kRampLeaf, std::min(15, 1 + y * 3 / 480 + (stripe ? 1 : 0)));
+      f.At(x, y) = RampColour(ramp, std::min(15, 1 + y * 3 / 480 + (stripe ? 1 : 0)));
     }
   }
   return f;
 }
 
-KitFrame Header(const char* text) {
+KitFrame Header(const char* text, int ramp) {
   KitFrame f(640, 48);
-  KitPanel(f, 0, 0, 640, 44, kRampLeaf, 3, 8, 1);
+  KitPanel(f, 0, 0, 640, 44, ramp, 3, 8, 1);
   DrawKitText(f, text, 24, 31, TextStyle{24, kRampYellow, 9, 15, kBlack});
   return f;
 }
 
-KitFrame HelpBar() {
+KitFrame HelpBar(int ramp) {
   KitFrame f(640, 40);
-  KitPanel(f, 0, 0, 640, 40, kRampLeaf, 2, 5, 1);
+  KitPanel(f, 0, 0, 640, 40, ramp, 2, 5, 1);
   DrawKitTextCentred(f, "クリック・←→・1／2：主人公を選ぶ", 320, 26, TextStyle{15, kRampGrey, 9, 15, kBlack});
   return f;
 }
@@ -70,7 +70,9 @@ KitFrame HeroPicture(int hero) {
   return f;
 }
 
-// Frame k of the spinning star: four points turned by k eighths of a quarter turn.
+// Frame k of the spinning star: four points turned by k eighths of a quarter turn, inside a ring.
+// The name entry draws it shrunk to 30 x 30 right behind the typed name: the clear margin round the
+// ring keeps it off the last letter.
 KitFrame Figure(int k) {
   KitFrame f(kFigureSize, kFigureSize);
   const double c = kFigureSize / 2.0;
@@ -79,10 +81,10 @@ KitFrame Figure(int k) {
     for (int x = 0; x < kFigureSize; ++x) {
       const double dx = x + 0.5 - c, dy = y + 0.5 - c;
       const double r = std::hypot(dx, dy);
-      const double reach = 9 + 19 * std::pow(std::abs(std::cos(2 * (std::atan2(dy, dx) - turn))), 6);
+      const double reach = 6.5 + 13 * std::pow(std::abs(std::cos(2 * (std::atan2(dy, dx) - turn))), 6);
       if (r < reach) {
-        f.At(x, y) = r < 7 ? RampColour(kRampGrey, 15) : RampColour(kRampYellow, std::clamp(15 - static_cast<int>(r / 3), 6, 15));
-      } else if (r > 24 && r < 27) {
+        f.At(x, y) = r < 5 ? RampColour(kRampGrey, 15) : RampColour(kRampYellow, std::clamp(15 - static_cast<int>(r / 2.2), 6, 15));
+      } else if (r > 17.5 && r < 20.5) {
         f.At(x, y) = RampColour(kRampCyan, 10);
       }
     }
@@ -103,19 +105,27 @@ KitFrame Flash(bool early) {
   return f;
 }
 
-KitFrame Button(const char* label) { return KitButton(120, 40, label, 18); }
+// The name entry's OK and back buttons name their keys: the back button, and with it Esc, is there
+// only for a new hero.
+KitFrame Button(const char* label, const char* key) { return KitButton(120, 40, label, 18, key); }
 
-}  // namespace
-
-std::vector<u8> MakeSelectSheet() {
+// The ramp of the backgrounds, headers and help bars: game II's green, game I's night blue.
+std::vector<u8> SelectSheet(int ramp) {
   KitPicture picture;
-  picture.frames = {Background(),       Header("主人公の選択"), HelpBar(),        Panel(),         Prompt(),
-                    Plate(false),       Plate(true),            HeroButton(),     HeroPicture(0),  HeroPicture(1),
-                    KanaPanelFrame(),   NameEntryHeaderFrame(), NameEntryHelpBar(), KanaButtonFrame(), Button("決定"),
-                    Button("戻る")};
+  picture.frames = {Background(ramp),       Header("主人公の選択", ramp), HelpBar(ramp),
+                    Panel(),                Prompt(),                     Plate(false),
+                    Plate(true),            HeroButton(),                 HeroPicture(0),
+                    HeroPicture(1),         KanaPanelFrame(),             NameEntryHeaderFrame(ramp),
+                    NameEntryHelpBar(ramp), KanaButtonFrame(),            Button("決定", "Enter"),
+                    Button("戻る", "Esc")};
   for (int k = 0; k < 8; ++k) picture.frames.push_back(Figure(k));
   picture.frames.push_back(Flash(false));  // 24
   picture.frames.push_back(Flash(true));   // 25
   picture.palettes.push_back(GamePalette());
   return EncodeK12(picture);
 }
+
+}  // namespace
+
+std::vector<u8> MakeSelectSheet() { return SelectSheet(kRampLeaf); }
+std::vector<u8> MakeSelectSheetGameOne() { return SelectSheet(kRampBlue); }

@@ -26,7 +26,7 @@ void KitPanel(KitFrame& f, int x, int y, int w, int h, int ramp, int fill, int l
   KitFillRect(f, x + w - 2, y, 2, h, RampColour(ramp, dark));
 }
 
-KitFrame KitButton(int width, int strip, std::string_view label, int labelSize) {
+KitFrame KitButton(int width, int strip, std::string_view label, int labelSize, std::string_view key) {
   KitFrame f(width, strip * 4);
   struct Look {
     int ramp, fill, light, dark, inkRamp, inkLow, inkHigh, shift;
@@ -40,8 +40,12 @@ KitFrame KitButton(int width, int strip, std::string_view label, int labelSize) 
   for (int s = 0; s < 4; ++s) {
     const Look& l = looks[s];
     KitPanel(f, 0, s * strip, width, strip, l.ramp, l.fill, l.light, l.dark);
-    DrawKitTextCentred(f, label, width / 2 + l.shift, s * strip + strip / 2 + labelSize * 2 / 5 + l.shift,
+    const int baseline = s * strip + strip / 2 + labelSize * 2 / 5 + l.shift;
+    DrawKitTextCentred(f, label, width / 2 + l.shift, baseline,
                        TextStyle{labelSize, l.inkRamp, l.inkLow, l.inkHigh, RampColour(kRampGrey, 1)});
+    if (key.empty()) continue;
+    const TextStyle small{11, l.inkRamp, l.inkLow - 3, l.inkHigh - 3, RampColour(kRampGrey, 1)};
+    DrawKitText(f, key, width - 7 - MeasureKitText(key, small) + l.shift, baseline, small);
   }
   return f;
 }

@@ -1,5 +1,5 @@
-// Text of our own drawn into the stand-in pictures with the TrueType font: titles, button labels,
-// message texts and the numbers of placeholder frames.
+// Text of our own drawn into the stand-in pictures with the TrueType font: titles, button labels
+// and message texts.
 #pragma once
 
 #include <string_view>

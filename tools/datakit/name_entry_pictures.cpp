@@ -32,20 +32,22 @@ KitFrame KanaPanelFrame() {
   return f;
 }
 
-KitFrame NameEntryHeaderFrame() {
+KitFrame NameEntryHeaderFrame(int ramp) {
   KitFrame f(640, 100);
-  KitPanel(f, 0, 0, 640, 44, kRampLeaf, 3, 8, 1);
+  KitPanel(f, 0, 0, 640, 44, ramp, 3, 8, 1);
   DrawKitText(f, "名前の入力", 24, 31, TextStyle{24, kRampYellow, 9, 15, kBlack});
   KitPanel(f, 190, 50, 260, 44, kRampSteel, 1, 1, 8);
   KitFrameRect(f, 193, 53, 254, 38, RampColour(kRampCyan, 6));
   return f;
 }
 
-KitFrame NameEntryHelpBar() {
+// The bar serves a new hero and a renamed unit alike, so it names only the keys of both: the back
+// button, which only a new hero has, names its key itself.
+KitFrame NameEntryHelpBar(int ramp) {
   KitFrame f(640, 40);
-  KitPanel(f, 0, 0, 640, 40, kRampLeaf, 2, 5, 1);
-  DrawKitTextCentred(f, "クリック：文字を入れる　右クリック・BackSpace・←：一字消す　Enter：決定　Esc：戻る", 320,
-                     26, TextStyle{13, kRampGrey, 9, 15, kBlack});
+  KitPanel(f, 0, 0, 640, 40, ramp, 2, 5, 1);
+  DrawKitTextCentred(f, "クリック：文字を入れる　　右クリック・BackSpace・←：一字消す　　Enter：決定", 320, 26,
+                     TextStyle{13, kRampGrey, 9, 15, kBlack});
   return f;
 }
 

@@ -11,21 +11,52 @@ constexpr int kBlack = 16;
 constexpr int kFirstButtonY = 95, kSlotSpacing = 80;
 constexpr int kButtonWidth = 432, kButtonStrip = 72;
 
-KitFrame Background() {
+// What differs between the two games' sheets.
+struct SaveSlotLook {
+  int numberRamp;        // the panels of the slot numbers
+  bool stars;            // a starry sky behind the lattice
+  const char* subtitle;  // the game's name at the right of the header, or nullptr
+};
+
+constexpr SaveSlotLook kGameTwoLook{kRampCyan, false, nullptr};
+constexpr SaveSlotLook kGameOneLook{kRampViolet, true, "～星海の秘宝～"};
+
+void Stars(KitFrame& f) {
+  u32 seed = 4242;
+  for (int i = 0; i < 140; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const int x = static_cast<int>((seed >> 8) % 640);
+    seed = seed * 1103515245u + 12345u;
+    const int y = 48 + static_cast<int>((seed >> 8) % 392);
+    const int shine = 8 + static_cast<int>(seed % 8);
+    f.At(x, y) = RampColour(kRampGrey, shine);
+    if (shine >= 14 && x > 0 && x < 639) {
+      f.At(x - 1, y) = RampColour(kRampBlue, 9);
+      f.At(x + 1, y) = RampColour(kRampBlue, 9);
+    }
+  }
+}
+
+KitFrame Background(const SaveSlotLook& look) {
   KitFrame f(640, 480);
   for (int y = 0; y < 480; ++y) KitFillRect(f, 0, y, 640, 1, RampColour(kRampBlue, 1 + y * 4 / 480));
+  if (look.stars) Stars(f);
   // A faint lattice behind the slots.
   for (int y = 0; y < 480; y += 24) KitFillRect(f, 0, y, 640, 1, RampColour(kRampBlue, 4));
   for (int x = 0; x < 640; x += 24) KitFillRect(f, x, 0, 1, 480, RampColour(kRampBlue, 4));
   KitPanel(f, 0, 0, 640, 48, kRampSteel, 3, 7, 1);
   DrawKitTextCentred(f, "セーブデータの選択", 320, 34, TextStyle{26, kRampYellow, 9, 15, kBlack});
+  if (look.subtitle) {
+    const TextStyle small{14, kRampGrey, 8, 13, kBlack};
+    DrawKitText(f, look.subtitle, 624 - MeasureKitText(look.subtitle, small), 31, small);
+  }
   for (int slot = 0; slot < 3; ++slot) {
     const int top = kFirstButtonY + kSlotSpacing * slot;
-    KitPanel(f, 44, top + 8, 52, 56, kRampCyan, 4, 9, 2);
+    KitPanel(f, 44, top + 8, 52, 56, look.numberRamp, 4, 9, 2);
     const char* const numbers[3] = {"1", "2", "3"};
     const char* const keys[3] = {"F1", "F2", "F3"};
     DrawKitTextCentred(f, numbers[slot], 70, top + 44, TextStyle{30, kRampGrey, 10, 15, kBlack});
-    DrawKitTextCentred(f, keys[slot], 70, top + 80, TextStyle{12, kRampCyan, 8, 13});
+    DrawKitTextCentred(f, keys[slot], 70, top + 80, TextStyle{12, look.numberRamp, 8, 13});
   }
   return f;
 }
@@ -56,17 +87,31 @@ KitFrame SlotButton() {
   return f;
 }
 
+// The screen draws a slot's hero picture at (464, 63 + 80 slot) and the new-game label of an empty
+// slot at (384, 78 + 80 slot), above the slot's button (95 + 80 slot): both pictures leave their top
+// rows and left columns clear so that what they show stays within the slot's row, between its turn
+// field and its right edge.
+constexpr int kHeroPictureY = 63, kNewGameLabelX = 384, kNewGameLabelY = 78;
+constexpr int kTurnFieldEnd = 104 + 303 + 54, kRowEnd = 104 + kButtonWidth;
+constexpr int kHeroPictureX = 464;
+// The room between the turn field and the row's right edge, less a margin on each side.
+constexpr int kCornerLeft = kTurnFieldEnd + 5, kCornerWidth = kRowEnd - 4 - kCornerLeft;
+
 KitFrame HeroPicture(int hero) {
-  KitFrame f(112, 80);
-  DrawHeroPortrait(f, 0, 0, 112, 80, hero);
+  const int left = kCornerLeft - kHeroPictureX, top = kFirstButtonY - kHeroPictureY + 4;
+  KitFrame f(left + kCornerWidth, top + kButtonStrip - 8);
+  DrawHeroPortrait(f, left, top, kCornerWidth, kButtonStrip - 8, hero);
   return f;
 }
 
 KitFrame NewGameLabel() {
-  KitFrame f(200, 48);
-  KitPanel(f, 0, 4, 200, 40, kRampOrange, 6, 12, 3);
-  DrawKitTextCentred(f, "NEW GAME", 100, 24, TextStyle{16, kRampYellow, 10, 15, kBlack});
-  DrawKitTextCentred(f, "ここから新しく始めます", 100, 40, TextStyle{12, kRampGrey, 10, 15, kBlack});
+  const int left = kCornerLeft - kNewGameLabelX, top = kFirstButtonY - kNewGameLabelY + 7;
+  const int height = kButtonStrip - 14;
+  KitFrame f(left + kCornerWidth, top + height);
+  KitPanel(f, left, top, kCornerWidth, height, kRampOrange, 6, 12, 3);
+  const TextStyle style{16, kRampYellow, 10, 15, kBlack};
+  DrawKitTextCentred(f, "NEW", left + kCornerWidth / 2, top + 25, style);
+  DrawKitTextCentred(f, "GAME", left + kCornerWidth / 2, top + 45, style);
   return f;
 }
 
@@ -78,11 +123,14 @@ KitFrame HelpBar() {
   return f;
 }
 
-}  // namespace
-
-std::vector<u8> MakeSaveSlotSheet() {
+std::vector<u8> SaveSlotSheet(const SaveSlotLook& look) {
   KitPicture picture;
-  picture.frames = {Background(), SlotButton(), HeroPicture(0), HeroPicture(1), NewGameLabel(), HelpBar()};
+  picture.frames = {Background(look), SlotButton(), HeroPicture(0), HeroPicture(1), NewGameLabel(), HelpBar()};
   picture.palettes.push_back(GamePalette());
   return EncodeK12(picture);
 }
+
+}  // namespace
+
+std::vector<u8> MakeSaveSlotSheet() { return SaveSlotSheet(kGameTwoLook); }
+std::vector<u8> MakeSaveSlotSheetGameOne() { return SaveSlotSheet(kGameOneLook); }

@@ -155,61 +155,6 @@ Bank BankOf(MessageBank bank) {
   return {nullptr, 0, 0};
 }
 
-
-// --- Placeholders -------------------------------------------------------------------------------
-
-struct FrameSize {
-  int frame, width, height;
-};
-
-struct Sheet {
-  const char* name;
-  int frames;
-  int width, height;  // of the frames not listed
-  std::vector<FrameSize> sizes;
-};
-
-Sheet SheetSpec(PlaceholderSheet sheet) {
-  switch (sheet) {
-    case kSheetFileSelect:
-      return {"sel_file", 6, 64, 48, {{0, 640, 480}, {1, 432, 288}, {2, 112, 80}, {3, 112, 80}, {4, 200, 48}, {5, 640, 40}}};
-    case kSheetSelect:
-      return {"select", 24, 64, 48, {{0, 640, 480}, {13, 24, 96}}};
-    case kSheetBase:
-      return {"mati", 240, 64, 48, {{0, 640, 480}}};
-    case kSheetBaseHelp:
-      return {"mati_help", 110, 640, 48, {}};
-    case kSheetEnding:
-      return {"ending", 12, 64, 48, {{0, 640, 480}, {8, 640, 480}, {10, 640, 480}, {11, 640, 1200}}};
-    case kSheetDungeon:
-      return {"DG", 240, 64, 48, {{0, 640, 480}}};
-    case kSheetEffect:
-      return {"effect", 64, 64, 48, {}};
-    case kSheetDungeonText:
-      return {"DG_text", 16, 320, 48, {}};
-  }
-  return {"", 0, 0, 0, {}};
-}
-
-KitFrame PlaceholderFrame(const std::string& name, int number, int width, int height) {
-  KitFrame f(width, height);
-  KitFillRect(f, 0, 0, width, height, RampColour(kRampGrey, 4));
-  KitFrameRect(f, 0, 0, width, height, RampColour(kRampGrey, 12));
-  if (width >= 200 && height >= 200) {
-    // A large frame: a grid, the sheet's name and number, and a note that it is a stand-in.
-    for (int y = 40; y < height; y += 40) KitFillRect(f, 1, y, width - 2, 1, RampColour(kRampGrey, 6));
-    for (int x = 40; x < width; x += 40) KitFillRect(f, x, 1, 1, height - 2, RampColour(kRampGrey, 6));
-    const TextStyle big{48, kRampYellow, 9, 15, kBlack};
-    DrawKitTextCentred(f, name + " " + std::to_string(number), width / 2, std::min(height / 2, 240), big);
-    DrawKitTextCentred(f, "仮の絵", width / 2, std::min(height / 2, 240) + 40, TextStyle{24, kRampGrey, 10, 15, kBlack});
-    return f;
-  }
-  const int size = std::clamp(height - 6, 8, 24);
-  const TextStyle style{size, kRampYellow, 9, 15, kBlack};
-  DrawKitTextCentred(f, std::to_string(number), width / 2, height / 2 + size * 2 / 5, style);
-  return f;
-}
-
 }  // namespace
 
 std::vector<u8> MakeLogoPicture() { return EncodeK12(SheetOf(std::vector<KitFrame>{LogoFrame()})); }
@@ -257,19 +202,6 @@ std::vector<u8> MakeMessagePictures(MessageBank which) {
       if (bank.texts[i].number == n) text = bank.texts[i].text;
     }
     frames.push_back(MessagePictureFrame(text));
-  }
-  return EncodeK12(SheetOf(std::move(frames)));
-}
-
-std::vector<u8> MakePlaceholderSheet(PlaceholderSheet which) {
-  const Sheet sheet = SheetSpec(which);
-  std::vector<KitFrame> frames;
-  for (int n = 0; n < sheet.frames; ++n) {
-    int width = sheet.width, height = sheet.height;
-    for (const FrameSize& s : sheet.sizes) {
-      if (s.frame == n) width = s.width, height = s.height;
-    }
-    frames.push_back(PlaceholderFrame(sheet.name, n, width, height));
   }
   return EncodeK12(SheetOf(std::move(frames)));
 }

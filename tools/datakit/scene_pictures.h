@@ -1,6 +1,5 @@
 // The scene pictures of the stand-in data: the maker's logo, the title with its two buttons, each
-// scene's cursor, the message window's frame and buttons, the numbered message pictures, and clearly
-// numbered placeholders for the frames of the scenes that are not drawn yet.
+// scene's cursor, the message window's frame and buttons and the numbered message pictures.
 #pragma once
 
 #include <string>
@@ -21,18 +20,6 @@ enum MessageBank : int {
   kBankDungeon,     // DG_mboxT
 };
 
-// The placeholder sheets.
-enum PlaceholderSheet : int {
-  kSheetFileSelect,   // sel_file
-  kSheetSelect,       // select
-  kSheetBase,         // mati
-  kSheetBaseHelp,     // mati_help
-  kSheetEnding,       // ending
-  kSheetDungeon,      // DG
-  kSheetEffect,       // effect
-  kSheetDungeonText,  // DG_text
-};
-
 std::vector<u8> MakeLogoPicture();
 std::vector<u8> MakeTitlePicture(KitGame game);
 // The message window: frame 0 the window, frame 1 the OK and Yes button, frame 2 the No button.
@@ -40,7 +27,6 @@ std::vector<u8> MakeMessageWindow(int ramp);
 std::vector<u8> MakeMessagePictures(MessageBank bank);
 // One message picture: the lines of the text (separated by '\n') centred in the window.
 KitFrame MessagePictureFrame(const std::string& text);
-std::vector<u8> MakePlaceholderSheet(PlaceholderSheet sheet);
 
 // The makers as the kit's table takes them.
 template <int Game>
@@ -58,8 +44,4 @@ std::vector<u8> MakeMbox() {
 template <int Bank>
 std::vector<u8> MakeMboxT() {
   return MakeMessagePictures(static_cast<MessageBank>(Bank));
-}
-template <int Sheet>
-std::vector<u8> MakePlaceholder() {
-  return MakePlaceholderSheet(static_cast<PlaceholderSheet>(Sheet));
 }

@@ -1,4 +1,4 @@
-// Shows the program's dialogs and a message box in a real window, one after the other, and prints
+// Shows the program's dialogs and message boxes in a real window, one after the other, and prints
 // each answer on a line of its own: "NAME ANSWER...". The argument names the folder the open-file
 // dialog starts in.
 #include <atomic>
@@ -18,6 +18,7 @@
 #include "engine/message_dialog.h"
 #include "engine/strings.h"
 #include "engine/window_main.h"
+#include "game/base/rare_weapon_dialog.h"
 #include "game/state/records.h"
 #include "platform/dialog.h"
 #include "platform/events.h"
@@ -92,6 +93,12 @@ int Show(const std::string& folder) {
                                      "※体験版のセーブデータも読み込めます"),
                                ProgramCaption()));
 
+  // The party page's question, with the page's path in it.
+  if (Quitting()) return 1;
+  Say("export %d", ShowMessageBox(0x41, folder + "/html/km2_1.htm" +
+                                            Cp932("\r\n↑へ部隊リストを保存しました\r\nファイルの内容を表示しますか？"),
+                                  ProgramCaption()));
+
   if (Quitting()) return 1;
   u8 options = 3;
   const int option = ShowOptionDialog(&options);
@@ -140,6 +147,9 @@ int Show(const std::string& folder) {
   });
   poster.join();
   Say("posted %d", posted);
+
+  if (Quitting()) return 1;
+  Say("rare %d", ShowRareWeaponDialog());
   Say("done");
   return 0;
 }

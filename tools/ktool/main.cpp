@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/dialog_state.h"
 #include "platform/system.h"
 #include "tools/ktool/commands.h"
 
@@ -30,7 +31,7 @@ const Command kCommands[] = {
     {"ending", "--data DIR [--roll Y | --play-time SECONDS (game I)] --out OUT.png", -1, RenderEndingFrame},
 };
 
-// Message boxes of the engine go to standard error. The clock is virtual: only sleeping advances it,
+// Message boxes and the texts of the game's dialogs (nobody answers them) go to standard error. The clock is virtual: only sleeping advances it,
 // so the game's timed waits and fades run through at once.
 class ConsoleBackend : public plat::Backend {
  public:
@@ -51,6 +52,17 @@ class ConsoleBackend : public plat::Backend {
   plat::BoxAnswer ShowMessageBox(int, const std::string& text, const std::string&) override {
     std::fprintf(stderr, "ktool: %s\n", text.c_str());
     return plat::BoxAnswer::Ok;
+  }
+  void RunModalDialog(plat::DialogHandle dialog, const plat::DialogProc& procedure) override {
+    plat::SendInitEvent(dialog, procedure);
+    if (const std::shared_ptr<plat::DialogState> state = plat::FindDialog(dialog)) {
+      std::lock_guard<std::mutex> lock(state->mutex);
+      for (const plat::ControlState& control : state->controls) {
+        const bool text = control.kind == plat::ControlKind::Static || control.kind == plat::ControlKind::CentredStatic;
+        if (text && !control.text.empty()) std::fprintf(stderr, "ktool: %s\n", control.text.c_str());
+      }
+    }
+    plat::ForceEndDialog(dialog);
   }
 
  private:

@@ -1,0 +1,91 @@
+"""The data kit's pictures against the places the screens draw them at: a picture that the screen
+draws beside text or another picture leaves that text or picture free, and a heading stands over
+each column of its list."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from ktool_harness import check, finish, ktool  # noqa: E402
+from qz7_format import read_k12  # noqa: E402
+
+BIN = os.environ["KESTREL_BIN"]
+GAMES = (("data3.qz7", "Data3\\"), ("data.qz7", "Data\\"))
+
+
+def frames(archive, path):
+    got = ktool("cat", os.path.join(BIN, archive), path)
+    check(got.returncode == 0, "cat %s from %s failed" % (path, archive))
+    return read_k12(got.stdout) if got.returncode == 0 else []
+
+
+def pixels(frame):
+    """{(x, y): colour} of the frame's drawn pixels."""
+    _, _, _, top, _, rows = frame
+    return {(x, top + y): c for y, row in enumerate(rows) for x, c in row.items()}
+
+
+def ink_box(frame):
+    """The smallest (left, top, right, bottom) holding every drawn pixel, inclusive."""
+    drawn = pixels(frame)
+    xs, ys = [x for x, _ in drawn], [y for _, y in drawn]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def ink_in(frame, at, rect):
+    """Drawn pixels of the frame, drawn with its corner at `at`, inside the screen rect (x, y, w, h)."""
+    (ax, ay), (rx, ry, rw, rh) = at, rect
+    return [(x, y) for (x, y) in pixels(frame) if rx <= ax + x < rx + rw and ry <= ay + y < ry + rh]
+
+
+for archive, folder in GAMES:
+    dungeon = frames(archive, folder + "DG.k12")
+    if len(dungeon) < 85:
+        check(False, "%s: the dungeon sheet has %d frames" % (archive, len(dungeon)))
+        continue
+    # The first visit's pointers (frame 84 at the top left) leave the area panel and the team's FORCE
+    # below it free: the panel (2, 351, 112 x 18) and the rows down to the member places at 382.
+    hit = ink_in(dungeon[84], (0, 0), (0, 349, 118, 33))
+    check(not hit, "%s: the first-visit help draws over the area panel at %r" % (archive, hit[:3]))
+    # A member's card (frames 14..17) under the state word, written from (18, 30) of the card over its
+    # HP gauge: the card is plain there, each row one colour between its side edges.
+    for n in range(14, 18):
+        drawn = pixels(dungeon[n])
+        marked = [y for y in range(27, dungeon[n][1]) if len({drawn.get((x, y)) for x in range(16, dungeon[n][0] - 1)}) > 1]
+        check(not marked, "%s: card %d has marks in rows %r under the state word" % (archive, n, marked))
+    # The treasure notice: the drop badge (63) is drawn 4 pixels after the unit's name and the weapon's
+    # name 32 pixels after the badge's place, its first ink one pixel before that; the get badge (66,
+    # 67) is drawn on the last column of the weapon's name and must leave it and a gap free.
+    left, _, right, _ = ink_box(dungeon[63])
+    check(right <= 28, "%s: the drop badge reaches column %d, into the weapon's name" % (archive, right))
+    for n in (66, 67):
+        left, _, _, _ = ink_box(dungeon[n])
+        check(left >= 2, "%s: the get badge %d starts at column %d, over the weapon's name" % (archive, n, left))
+
+# Both games' save-slot screens: slot k's row (the button) spans x 104 to 535 and y 95 + 80 k to
+# 166 + 80 k; the hero picture is drawn at (464, 63 + 80 k), the new-game label at (384, 78 + 80 k),
+# within the row right of the turn field, which ends at x 461.
+for archive, folder in GAMES:
+    slots = frames(archive, folder + "sel_file.k12")
+    if len(slots) < 5:
+        check(False, "%s: the save-slot sheet has %d frames" % (archive, len(slots)))
+        continue
+    for n, (x, y) in ((2, (464, 63)), (3, (464, 63)), (4, (384, 78))):
+        left, top, right, bottom = ink_box(slots[n])
+        check(y + top >= 95 and y + bottom <= 166, "%s: sel_file frame %d spans rows %d..%d, outside its slot's row"
+              " 95..166" % (archive, n, y + top, y + bottom))
+        check(x + left > 461 and x + right <= 535, "%s: sel_file frame %d spans x %d..%d, outside 462..535"
+              % (archive, n, x + left, x + right))
+
+# The start-floor list's title (frame 79 of the base sheet, drawn at (100, 61)) has a heading over
+# each column its rows write: the floor (x 138), the treasure (from 198), the visits (354) and the
+# clears (460).
+for archive, folder in GAMES:
+    base = frames(archive, folder + "mati.k12")
+    if len(base) < 80:
+        check(False, "%s: the base sheet has %d frames" % (archive, len(base)))
+        continue
+    for column in (138, 226, 354, 460):
+        heading = ink_in(base[79], (100, 61), (column - 8, 61, 16, 24))
+        check(heading, "%s: no heading over the floor list's column at x %d" % (archive, column))
+
+finish("kit layout")

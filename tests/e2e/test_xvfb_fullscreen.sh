@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Full screen in a real window, without and then with a window manager (openbox): Ctrl held on the
+# OPTION dialog's OK and OK to the question give a window that covers the 1280x1024 screen and
+# shows the whole title twice enlarged, centred; a click on the title's start button there opens
+# the save-slot screen. With KESTREL_SHOTS set, the screens are written there as PNG.
+if [ "${1:-}" != "--inside" ]; then
+  : "${KESTREL_BIN:?the folder of the built programs}"
+  : "${KESTREL_TOOLS:?the folder of the built tools}"
+  for tool in openbox xprop xwininfo; do
+    if ! command -v "$tool" > /dev/null; then
+      echo "skipped: $tool is not installed"
+      exit 0
+    fi
+  done
+fi
+source "$(dirname "$0")/xvfb_lib.sh" "$0" "$@"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+dir="$WORK/game"
+mkdir -p "$dir"
+cp "$KESTREL_BIN"/data.qz7 "$KESTREL_BIN"/data2.qz7 "$KESTREL_BIN"/data3.qz7 "$KESTREL_BIN"/DATA4.QZ7 "$dir/"
+"$KESTREL_TOOLS/ktool" save new "$dir" --hero 1 --name エルリア --slot 2 > /dev/null  # no import question
+
+# The title and the save-slot screen as the scripted run draws them.
+cat > "$WORK/script" << SCRIPT
+dialog 103 press 1
+mouse 600 460
+wait task HandleTitleInput 2000
+screenshot $WORK/ref-title.bmp
+press enter
+wait task HandleSaveSlotInput 2000
+wait frames 5
+screenshot $WORK/ref-slots.bmp
+quit
+SCRIPT
+KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/log" SDL_VIDEODRIVER=dummy \
+  timeout 120 "$KESTREL_BIN/kestrel2x" || fail "the scripted run ended with status $?"
+rm -f "$dir/k_opt.sys"
+
+# The 640x480 picture twice enlarged in the middle of the 1280x1024 screen.
+scale=2
+left=0
+top=32
+
+# wait_focus NAME WHAT: until the window named NAME has the input focus; fails saying WHAT.
+wait_focus() {
+  for _ in $(seq 200); do
+    if [ "$(xdotool getwindowfocus getwindowname 2> /dev/null || true)" = "$1" ]; then
+      sleep 0.3  # a few frames drawn
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "$mode: $2"
+}
+
+# wait_screen REF RX RY RW RH: until the screen shows the rectangle of the scripted picture REF
+# enlarged in place. The pointer is kept where the scripted run had it (600 460), moved a little
+# each time so that the game sees it wherever its window now lies.
+wait_screen() {
+  local differences= deadline=$((SECONDS + 40))
+  while [ $SECONDS -lt $deadline ]; do
+    xdotool mousemove $((left + 600 * scale)) $((top + 460 * scale - 1)) mousemove_relative 0 1
+    sleep 0.1
+    xwd -root -silent > "$WORK/screen.xwd"
+    differences=$(python3 "$xvfb_here/compare_window.py" "$WORK/screen.xwd" "$WORK/$1" $left $top $scale "$2" "$3" "$4" "$5")
+    [ "$differences" -eq 0 ] && return 0
+    sleep 0.25
+  done
+  shot "$mode-not-$1"
+  fail "$mode: the screen never showed $1 whole ($differences pixels differ)"
+}
+
+press_mouse() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.12
+  xdotool mouseup 1
+}
+
+run_full_screen() {
+  mode=$1
+  rm -f "$dir/k_opt.sys"
+  "$KESTREL_BIN/kestrel2x" > "$WORK/out" 2>&1 &
+  window_pid=$!
+  wait_focus "Kestrelmoor裏技ツールNew Ver 1.4U" "no OPTION dialog"
+  xdotool keydown ctrl
+  sleep 0.2
+  xdotool key Return
+  wait_focus "Kestrelmoor裏技ツールNew" "no full-screen question"
+  xdotool key Return
+  sleep 0.2
+  xdotool keyup ctrl
+
+  wait_screen ref-title.bmp 0 0 640 480
+  local game
+  game=$(xdotool search --onlyvisible --pid "$window_pid" | head -n 1)
+  local geometry
+  geometry=$(xwininfo -id "$game" | grep -o -- '-geometry [0-9x+-]*')
+  case $geometry in
+    "-geometry 1280x1024+0+0" | "-geometry 1280x1024-0-0") ;;
+    *) fail "$mode: the full-screen window has $geometry" ;;
+  esac
+  shot "$mode-title"
+
+  # The start button, at 320 300 in the picture.
+  press_mouse $((left + 320 * scale)) $((top + 300 * scale))
+  wait_screen ref-slots.bmp 0 0 640 40
+  shot "$mode-slots"
+  kill "$window_pid"
+  wait "$window_pid" 2> /dev/null || true
+  window_pid=
+  [ "$(od -An -tx1 "$dir/k_opt.sys" | tr -d ' \n')" = "17" ] || fail "$mode: k_opt.sys is not full screen"
+}
+
+export KESTREL_PROGRAM_DIR="$dir"
+run_full_screen no-wm
+
+openbox > /dev/null 2>&1 &
+wm_pid=$!
+trap 'kill "$wm_pid" 2> /dev/null || true; xvfb_cleanup' EXIT
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+run_full_screen openbox
+echo "1 passed, 0 failed"

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# In a real window the game draws its pointer where the mouse is: the pointer put once on a place
+# of the window (no further motion) shows there, as in the scripted picture with the mouse there.
+if [ "${1:-}" != "--inside" ]; then
+  : "${KESTREL_BIN:?the folder of the built programs}"
+  : "${KESTREL_TOOLS:?the folder of the built tools}"
+  command -v xwininfo > /dev/null || { echo "skipped: xwininfo is not installed"; exit 0; }
+fi
+source "$(dirname "$0")/xvfb_lib.sh" "$0" "$@"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+dir="$WORK/game"
+mkdir -p "$dir"
+cp "$KESTREL_BIN"/data.qz7 "$KESTREL_BIN"/data2.qz7 "$KESTREL_BIN"/data3.qz7 "$KESTREL_BIN"/DATA4.QZ7 "$dir/"
+"$KESTREL_TOOLS/ktool" save new "$dir" --slot 1 --hero 0 --name ファイン > /dev/null  # no import question
+export KESTREL_PROGRAM_DIR="$dir"
+
+# The title with the pointer at each place, as the scripted run draws it.
+places="600 460
+130 90"
+script="dialog 103 press 1
+wait task HandleTitleInput 2000"
+n=0
+while read -r x y; do
+  script+="
+mouse $x $y
+wait frames 3
+screenshot $WORK/ref-$n.bmp"
+  n=$((n + 1))
+done <<< "$places"
+printf '%s\nquit\n' "$script" > "$WORK/script"
+KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/log" SDL_VIDEODRIVER=dummy \
+  timeout 120 "$KESTREL_BIN/kestrel2x" || fail "the scripted run ended with status $?"
+rm -f "$dir/k_opt.sys"
+
+"$KESTREL_BIN/kestrel2x" > "$WORK/out" 2>&1 &
+window_pid=$!
+for _ in $(seq 200); do
+  [ "$(xdotool getwindowfocus getwindowname 2> /dev/null || true)" = "Kestrelmoor裏技ツールNew Ver 1.4U" ] && break
+  sleep 0.1
+done
+sleep 0.3
+xdotool key Return  # the OPTION dialog: a window at zoom 1
+game=
+for _ in $(seq 200); do
+  game=$(xwininfo -root -tree | grep '"kestrel2x"' | grep -o '640x480+[0-9]*+[0-9]*' | head -n 1)
+  [ -n "$game" ] && break
+  sleep 0.1
+done
+[ -n "$game" ] || fail "no 640x480 game window"
+left=$(echo "$game" | cut -d+ -f2)
+top=$(echo "$game" | cut -d+ -f3)
+
+n=0
+while read -r x y; do
+  xdotool mousemove $((left + x)) $((top + y))
+  differences=
+  for _ in $(seq 60); do
+    sleep 0.25
+    xwd -root -silent > "$WORK/screen.xwd"
+    differences=$(python3 "$xvfb_here/compare_window.py" "$WORK/screen.xwd" "$WORK/ref-$n.bmp" "$left" "$top")
+    [ "$differences" -eq 0 ] && break
+  done
+  [ "$differences" -eq 0 ] || { shot "pointer-$n"; fail "with the mouse at $x $y the window differs in $differences pixels"; }
+  n=$((n + 1))
+done <<< "$places"
+echo "1 passed, 0 failed"
