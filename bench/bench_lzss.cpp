@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "engine/lzss.h"
+#include "game/state/save_image.h"
 
 namespace {
-
-constexpr u32 kSaveImageSize = 238520;
 
 std::vector<u8> SaveLikeImage() {
   std::mt19937 gen(1);

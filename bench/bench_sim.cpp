@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "engine/random.h"
+#include "engine/surface.h"
 #include "engine/task_list.h"
 #include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_generator.h"
@@ -13,6 +15,7 @@
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/map_probes.h"
 #include "game/dungeon/simulation.h"
+#include "platform/fake/fake_platform.h"
 #include "tools/ktool/sim_company.h"
 
 namespace {
@@ -31,6 +34,14 @@ void EnterBusiestFloor(u32 seed) {
 }
 
 void BM_StepSimulationCaveFloor21(benchmark::State& state) {
+  // The hero's fall plays its sequence inside a tick: on a screen of its own and the fake
+  // platform's clock, which only sleeping moves, so that it neither needs another benchmark's
+  // screen nor waits in real time.
+  plat::FakePlatform platform;
+  std::vector<u8> screen(640 * 480, 16);
+  std::vector<u8> back(640 * 480, 16);
+  g_screen = SurfaceDesc{screen.data(), 0, 0, 640, 480, 640};
+  g_backBuffer = SurfaceDesc{back.data(), 0, 0, 640, 480, 640};
   g_random.Reseed(1, 0);
   MakeSimCompany(12);
   u32 seed = 1;
@@ -52,6 +63,8 @@ void BM_StepSimulationCaveFloor21(benchmark::State& state) {
   state.counters["ticks_per_second"] = 1 / perTick;
   // Thousandths of a 62 ms frame that one tick takes; it has to stay below 1.
   state.counters["frame_permille"] = perTick / kFrameSeconds * 1000;
+  g_screen = SurfaceDesc{};
+  g_backBuffer = SurfaceDesc{};
 }
 BENCHMARK(BM_StepSimulationCaveFloor21)->Unit(benchmark::kMicrosecond);
 

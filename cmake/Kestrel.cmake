@@ -1,5 +1,6 @@
-# Game sources are compiled once per program, each time with that program's definitions.
-# Folders register their sources here; editions/ builds one object library per program from them.
+# Game sources are compiled once per program, each time with that program's definitions, unless they
+# name no edition (see kestrel_common_library). Folders register their sources here; editions/ builds
+# the libraries from them.
 set_property(GLOBAL PROPERTY KESTREL_GAME_SOURCES "")
 
 function(kestrel_add_game_sources)
@@ -9,8 +10,19 @@ function(kestrel_add_game_sources)
   endforeach()
 endfunction()
 
+# Sources that only the tools edition carries (its rare-weapon dialog); editions/ adds them to that
+# edition's game library alone.
+set_property(GLOBAL PROPERTY KESTREL_TOOLS_EDITION_SOURCES "")
+
+function(kestrel_add_tools_edition_sources)
+  foreach(src IN LISTS ARGN)
+    get_filename_component(abs "${src}" ABSOLUTE)
+    set_property(GLOBAL APPEND PROPERTY KESTREL_TOOLS_EDITION_SOURCES "${abs}")
+  endforeach()
+endfunction()
+
 # The program's spine registers its sources the same way; it is compiled once per program above
-# that program's game code.
+# that program's game code (what names no edition goes into the common library).
 set_property(GLOBAL PROPERTY KESTREL_SPINE_SOURCES "")
 
 function(kestrel_add_spine_sources)
@@ -20,21 +32,96 @@ function(kestrel_add_spine_sources)
   endforeach()
 endfunction()
 
-# kestrel_game_library(NAME DEFINITIONS defs... SOURCES extra...)
-function(kestrel_game_library name)
-  cmake_parse_arguments(ARG "" "" "DEFINITIONS;SOURCES" ${ARGN})
+# Names an edition: a file that names KESTREL_GAME or TOOLS_EDITION, or includes (at any depth) a
+# project header that does. What names none compiles alike for every program.
+function(kestrel_names_edition file out)
+  string(MAKE_C_IDENTIFIER "${file}" key)
+  get_property(known GLOBAL PROPERTY KESTREL_NAMES_EDITION_${key} SET)
+  if(known)
+    get_property(answer GLOBAL PROPERTY KESTREL_NAMES_EDITION_${key})
+    set(${out} ${answer} PARENT_SCOPE)
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY KESTREL_NAMES_EDITION_${key} FALSE)  # a header that includes itself
+  set(answer FALSE)
+  file(STRINGS "${file}" lines REGEX "KESTREL_GAME|TOOLS_EDITION|^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "KESTREL_GAME|TOOLS_EDITION")
+      set(answer TRUE)
+      break()
+    endif()
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+      set(header "${PROJECT_SOURCE_DIR}/${CMAKE_MATCH_1}")
+      if(NOT EXISTS "${header}")
+        get_filename_component(folder "${file}" DIRECTORY)
+        set(header "${folder}/${CMAKE_MATCH_1}")
+      endif()
+      if(EXISTS "${header}")
+        kestrel_names_edition("${header}" included)
+        if(included)
+          set(answer TRUE)
+          break()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY KESTREL_NAMES_EDITION_${key} ${answer})
+  set(${out} ${answer} PARENT_SCOPE)
+endfunction()
+
+# kestrel_split_by_edition(COMMON EDITION sources...): the sources that name no edition, and the rest.
+function(kestrel_split_by_edition common_out edition_out)
+  set(common "")
+  set(edition "")
+  foreach(src IN LISTS ARGN)
+    kestrel_names_edition("${src}" names)
+    if(names)
+      list(APPEND edition "${src}")
+    else()
+      list(APPEND common "${src}")
+    endif()
+  endforeach()
+  set(${common_out} ${common} PARENT_SCOPE)
+  set(${edition_out} ${edition} PARENT_SCOPE)
+endfunction()
+
+# kestrel_common_library(NAME): the game and spine sources that name no edition, compiled once into
+# an object library that every program's game library hands on to what links it. They are compiled
+# with both edition macros standing for names that are defined nowhere, so that a source that comes
+# to ask for an edition (after the split was made) fails to build: re-running cmake moves it.
+function(kestrel_common_library name)
   get_property(game_sources GLOBAL PROPERTY KESTREL_GAME_SOURCES)
-  add_library(${name} OBJECT ${game_sources} ${ARG_SOURCES})
-  target_compile_definitions(${name} PUBLIC ${ARG_DEFINITIONS})
+  get_property(spine_sources GLOBAL PROPERTY KESTREL_SPINE_SOURCES)
+  kestrel_split_by_edition(common_game edition_game ${game_sources})
+  kestrel_split_by_edition(common_spine edition_spine ${spine_sources})
+  set_property(GLOBAL PROPERTY KESTREL_GAME_EDITION_SOURCES ${edition_game})
+  set_property(GLOBAL PROPERTY KESTREL_SPINE_EDITION_SOURCES ${edition_spine})
+  set_property(GLOBAL PROPERTY KESTREL_COMMON_LIBRARY ${name})
+  add_library(${name} OBJECT ${common_game} ${common_spine})
+  target_compile_definitions(${name} PRIVATE KESTREL_GAME=KESTREL_GAME_asked_in_edition_free_code_rerun_cmake
+                                             TOOLS_EDITION=TOOLS_EDITION_asked_in_edition_free_code_rerun_cmake)
+  target_compile_options(${name} PRIVATE -Werror=undef)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC kengine)
 endfunction()
 
-# kestrel_spine_library(NAME GAME game-library): the spine over one program's game library, with the
-# same definitions (they come with the game library).
+# kestrel_game_library(NAME DEFINITIONS defs... SOURCES extra...): the game sources that name an
+# edition, compiled with that program's definitions, and the common objects with them.
+function(kestrel_game_library name)
+  cmake_parse_arguments(ARG "" "" "DEFINITIONS;SOURCES" ${ARGN})
+  get_property(game_sources GLOBAL PROPERTY KESTREL_GAME_EDITION_SOURCES)
+  get_property(common GLOBAL PROPERTY KESTREL_COMMON_LIBRARY)
+  add_library(${name} OBJECT ${game_sources} ${ARG_SOURCES})
+  target_compile_definitions(${name} PUBLIC ${ARG_DEFINITIONS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC kengine INTERFACE $<TARGET_OBJECTS:${common}>)
+endfunction()
+
+# kestrel_spine_library(NAME GAME game-library): the spine sources that name an edition, over one
+# program's game library, with the same definitions (they come with the game library).
 function(kestrel_spine_library name)
   cmake_parse_arguments(ARG "" "GAME" "" ${ARGN})
-  get_property(spine_sources GLOBAL PROPERTY KESTREL_SPINE_SOURCES)
+  get_property(spine_sources GLOBAL PROPERTY KESTREL_SPINE_EDITION_SOURCES)
   add_library(${name} OBJECT ${spine_sources})
   target_link_libraries(${name} PUBLIC ${ARG_GAME})
 endfunction()

@@ -3,6 +3,7 @@
 #include "engine/buttons.h"
 #include "engine/display.h"
 #include "engine/input.h"
+#include "engine/message_pump.h"
 #include "engine/sound.h"
 #include "engine/task_list.h"
 #include "platform/clock.h"
@@ -34,6 +35,14 @@ int IsFrameDue() {
   g_nextTickMs += ticks * interval;
   g_frameTicks += ticks;
   return 1;
+}
+
+int WaitForFrameTick() {
+  while (!IsFrameDue()) {
+    plat::SleepMs(1);
+    if (PumpMessages() == -1) return -1;
+  }
+  return 0;
 }
 
 u16 SetFrameInterval(const u16* milliseconds) {

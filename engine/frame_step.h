@@ -16,6 +16,8 @@ int RunFrame();
 // 1 when a tick is due. However many intervals were missed, one tick is answered and every elapsed
 // interval is counted in g_frameTicks.
 int IsFrameDue();
+// Waits until a tick is due, pumping the messages; 0, or -1 when the program is closing.
+int WaitForFrameTick();
 // Stores the interval the word holds and returns it.
 u16 SetFrameInterval(const u16* milliseconds);
 int UpdateCurrentButtons(i32 mouseX, i32 mouseY, u16 inputBits);

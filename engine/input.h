@@ -21,6 +21,14 @@ constexpr u16 kInCtrl = 32;
 constexpr u16 kInLeft = 0x4000;
 constexpr u16 kInRight = 0x8000;
 
+// Digits in g_numpadKeys: bit n for digit n, the arrows of the cursor block read as 2, 4, 6 and 8.
+constexpr u16 kNumpadDown = 1u << 2;
+constexpr u16 kNumpadLeft = 1u << 4;
+constexpr u16 kNumpadRight = 1u << 6;
+constexpr u16 kNumpadUp = 1u << 8;
+// The key-down bit of GetKeyStateIfActive, and the mask that asks GetDigitKeyIfActive for held keys.
+constexpr u16 kHeldMask = 0x8000;
+
 // Builds the snapshot. A click latched by the window is kept until a frame takes it
 // (ConsumeClickLatches), so a click between two frames is seen by the next frame that runs.
 void PollInput();

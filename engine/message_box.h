@@ -7,6 +7,14 @@
 #include "engine/types.h"
 #include "platform/msgbox.h"
 
+// The type codes the program uses.
+constexpr u8 kBoxOk = 0x00;
+constexpr u8 kBoxError = 0x20;                // OK with the stop icon
+constexpr u8 kBoxYesNoQuestion = 0x41;
+constexpr u8 kBoxOkCancelQuestion = 0x42;
+constexpr u8 kBoxYesNoCancelQuestion = 0x43;
+constexpr u8 kBoxWarning = 0x80;              // OK with the exclamation icon
+
 // Caption of the program's message boxes, code page 932.
 const std::string& ProgramCaption();
 

@@ -10,7 +10,7 @@
 namespace plat {
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_lockMutex;
 int g_lockFd = -1;
 
 // The user's own folder when there is one. /tmp is shared by every user: there the file's name
@@ -54,7 +54,7 @@ int LockControl(int fd, int command, struct flock* lock) {
 }  // namespace
 
 bool AcquireInstanceLock(const std::string& name) {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_lockMutex);
   if (g_lockFd >= 0) return true;
   const int fd = open(LockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return false;
@@ -80,7 +80,7 @@ bool IsInstanceLockHeld(const std::string& name) {
 std::string InstanceLockPath(const std::string& name) { return LockPath(name); }
 
 void ReleaseInstanceLock() {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_lockMutex);
   if (g_lockFd < 0) return;
   struct flock whole = WholeFile(F_UNLCK);
   LockControl(g_lockFd, F_OFD_SETLK, &whole);

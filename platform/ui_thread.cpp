@@ -17,7 +17,7 @@ struct UiRequest {
 };
 
 std::atomic<std::thread::id> g_uiThread{};
-std::mutex g_mutex;
+std::mutex g_uiThreadMutex;
 std::condition_variable g_doneSignal;
 std::deque<UiRequest*> g_pending;
 
@@ -38,11 +38,11 @@ void RunOnUiThread(const std::function<void()>& work) {
   UiRequest request;
   request.work = &work;
   {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_uiThreadMutex);
     g_pending.push_back(&request);
   }
   CurrentBackend().WakeUp();
-  std::unique_lock<std::mutex> lock(g_mutex);
+  std::unique_lock<std::mutex> lock(g_uiThreadMutex);
   g_doneSignal.wait(lock, [&] { return request.done; });
 }
 
@@ -50,14 +50,14 @@ void RunUiRequests() {
   for (;;) {
     UiRequest* request = nullptr;
     {
-      std::lock_guard<std::mutex> lock(g_mutex);
+      std::lock_guard<std::mutex> lock(g_uiThreadMutex);
       if (g_pending.empty()) return;
       request = g_pending.front();
       g_pending.pop_front();
     }
     (*request->work)();
     {
-      std::lock_guard<std::mutex> lock(g_mutex);
+      std::lock_guard<std::mutex> lock(g_uiThreadMutex);
       request->done = true;
     }
     g_doneSignal.notify_all();

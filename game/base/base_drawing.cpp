@@ -13,8 +13,6 @@ constexpr i32 kListBackground = 5;
 constexpr i32 kResultsBackground = 10;
 constexpr i32 kPageMarker = 7;
 constexpr i32 kTitlePlate = 70;
-constexpr u32 kHireTitle = 4;
-constexpr u32 kResultsTitle = 11;
 
 void Draw(const SurfaceDesc& surface, i32 x, i32 y, i32 frame) {
   g_sceneImage.DrawClipped(surface, surface, x, y, frame);

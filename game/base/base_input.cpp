@@ -12,14 +12,15 @@
 #include "game/base/list_modes.h"
 #include "game/base/list_window.h"
 #include "game/base/menu_bar.h"
-#include "game/base/rare_weapon_dialog.h"
 #include "game/state/armoury.h"
 #include "game/state/records.h"
+#if TOOLS_EDITION
+#include "game/base/rare_weapon_dialog.h"
+#endif
 
 namespace {
 
 constexpr u16 kExchangeCommand = LIST_EXCHANGE + 26;
-constexpr u16 kCrestCommand = LIST_CREST_TRAINING + 26;
 
 bool InPhaseIndicator(i32 x, i32 y) { return x >= 230 && x < 230 + 187 && y >= 22 && y < 22 + 19; }
 

@@ -37,7 +37,6 @@ constexpr u32 kSortedListEntries = 48;
 constexpr u16 kBaseFrameInterval = 40;
 constexpr u16 kRosterCommand = LIST_ROSTER + 26;
 constexpr u16 kHireCommand = LIST_HIRE + 26;
-constexpr i32 kArrivalBanner = 12;
 constexpr i32 kFirstPhaseBanner = 13;
 
 #if TOOLS_EDITION

@@ -68,6 +68,8 @@ enum ListMode : u8 {
 // Row buttons of a list page are 43..54; the command button of mode m is 26 + m.
 constexpr u16 kFirstRowButton = 43;
 constexpr u16 kLastRowButton = 54;
+constexpr u16 kCrestCommand = LIST_CREST_TRAINING + 26;
+constexpr u16 kFormationCommand = LIST_FORMATION + 26;
 
 // Frame tasks of the scene (entry under id 4, draw id 4 priority 100, input id 5 priority 200).
 i32 EnterBaseScene(i32 counter);
@@ -81,9 +83,15 @@ int CheckArmouryOverflow(i32 se);
 i32 DrawArmouryExcess(i32 counter);
 int StartPhase();
 int EndPhase(u16 button);
+// Banner 12 greets the company arriving at the base; it is shown without a save.
+constexpr i32 kArrivalBanner = 12;
 int ShowPhaseBanner(i32 banner);
 void DrawListContents(const SurfaceDesc& surface);
 int DispatchListRowAction(i32 row);
 void DrawHeaderBar(const SurfaceDesc& dst, const SurfaceDesc& clip, i32 overlay);
+// The list frame with title `title` (a frame of the title pictures); the hire list and the battle
+// results have frames of their own.
+constexpr u32 kHireTitle = 4;
+constexpr u32 kResultsTitle = 11;
 void DrawListFrame(const SurfaceDesc& surface, u32 title, u8 pageFlag, i32 column);
 void DrawBanner(const SurfaceDesc& surface, i32 phase);

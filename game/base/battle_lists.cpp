@@ -15,6 +15,7 @@
 #include "game/base/help_widgets.h"
 #include "game/base/list_modes.h"
 #include "game/base/menu_bar.h"
+#include "game/base/row_widgets.h"
 #include "game/base/scene_tasks.h"
 #include "game/base/text_widgets.h"
 #include "game/base/title_card.h"
@@ -34,8 +35,8 @@
 
 namespace {
 
-constexpr i32 kFirstRowY = 92;
-constexpr i32 kRowHeight = 23;
+// The dungeon and ranking lists start their rows lower than the unit lists.
+constexpr i32 kFirstBattleRowY = 92;
 constexpr i32 kRowsPerPage = 12;
 constexpr i32 kRankingPlaces = 12;
 constexpr u16 kChallengeMessage = 18;
@@ -95,7 +96,7 @@ void DrawFloorRows(const SurfaceDesc& s) {
   for (i32 r = 0; r < kRowsPerPage; ++r) {
     const i32 floor = CountStartFloors(dungeon) - 1 - kRowsPerPage * g_listWindow.page - r;
     if (floor < 0) break;
-    const i32 y = kFirstRowY + kRowHeight * r;
+    const i32 y = kFirstBattleRowY + kRowHeight * r;
     DrawNumber(s, 138, y, floor + 1, 0, 1, 0);
     if (IsFloorTreasureGone(dungeon, floor)) {
       DrawAsciiText(s, 198, y, "- OK! -", 0);
@@ -110,7 +111,7 @@ void DrawFloorRows(const SurfaceDesc& s) {
 }
 
 void DrawCaveRow(const SurfaceDesc& s) {
-  const i32 y = kFirstRowY;
+  const i32 y = kFirstBattleRowY;
   DrawNumber(s, 138, y, 1, 0, 1, 0);
   DrawAsciiText(s, 212, y, "??", 0);
   DrawNumber(s, 350, y, g_caveProgress.expeditions, 0, 1, 0);
@@ -122,7 +123,7 @@ void DrawRankingRows(const SurfaceDesc& s) {
   const i32 place = g_progress.rankingPlace;
   i32 rival = 0;
   for (i32 p = 0; p < kRankingPlaces; ++p) {
-    const i32 y = kFirstRowY + kRowHeight * p;
+    const i32 y = kFirstBattleRowY + kRowHeight * p;
     DrawNumber(s, 127, y, p + 1, 0, 1, 0);
     if (p == place) {
       CheckerRect(s, 100, y - 2, 522, 19, 60);

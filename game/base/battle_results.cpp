@@ -27,13 +27,9 @@
 #include "game/state/records.h"
 #include "game/state/teams.h"
 
-
 namespace {
 
-constexpr u32 kResultsTitle = 11;
 constexpr i32 kResultsHeaderOverlay = 3;
-constexpr i32 kFirstRowY = 87;
-constexpr i32 kRowHeight = 23;
 constexpr int kSurvivorMark = 134;
 constexpr int kKnockedOutMark = 135;
 constexpr int kLevelUpMark = 136;

@@ -4,6 +4,7 @@
 #include "engine/message_window.h"
 #include "engine/sound.h"
 #include "game/base/base_scene.h"
+#include "game/base/base_sounds.h"
 #include "game/base/help_widgets.h"
 #include "game/base/list_modes.h"
 #include "game/base/list_window.h"
@@ -13,20 +14,13 @@
 
 namespace {
 
-constexpr i32 kCrestTrainingPrice = 150;
-constexpr i32 kMessageY = 100;
-constexpr u16 kNotEnoughGold = 3;
 constexpr u16 kTakeCrestQuestion = 8;
 constexpr u16 kFuseCrestQuestion = 9;
 constexpr u16 kNoTakerMessage = 16;
 constexpr i32 kHelpCrestTaken = 40;
 constexpr i32 kHelpCrestFused = 41;
-constexpr u16 kCrestCommand = LIST_CREST_TRAINING + 26;
 constexpr u32 kCrestTitle = 7;
-constexpr int kSeQuestion = 3;
 constexpr int kSeTrained = 10;
-constexpr int kSeRefusal = 18;
-constexpr int kSeDecline = 1;
 
 int PickCrest(i32 row) {
   ListWindowState& w = g_listWindow;

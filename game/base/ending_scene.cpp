@@ -29,7 +29,7 @@ constexpr i32 kStaffRollPicture = 11;
 constexpr i32 kLeadPicture = 9;        // scrolls up one screen height ahead of the roll
 #endif
 constexpr u8 kBlack = 16;
-constexpr u16 kFastKeys = kInRight | kInEsc | kInShift;
+constexpr u16 kRollFastKeys = kInRight | kInEsc | kInShift;
 constexpr u16 kLeaveKeys = kInLeft | kInRight | kInSpace | kInEnter | kInEsc;
 
 // The last picture stays on the screen: the scene's draw task draws nothing.
@@ -62,7 +62,7 @@ int ScrollStaffRoll() {
     PollInput();
     DrawStaffRollFrame(y);
     if (PresentFrame(1) == -1) return -1;
-    if ((g_inputKeys & kFastKeys) != 0) {
+    if ((g_inputKeys & kRollFastKeys) != 0) {
       y -= 2;
     } else {
       if (!IsFrameDue()) {

@@ -2,6 +2,7 @@
 // unit's former weapon goes into the picked place and can be handed on at once.
 #include "engine/sound.h"
 #include "game/base/base_scene.h"
+#include "game/base/base_sounds.h"
 #include "game/base/list_modes.h"
 #include "game/base/list_window.h"
 #include "game/base/menu_bar.h"
@@ -17,9 +18,6 @@ constexpr u16 kNoUserMessage = 15;
 constexpr i32 kHelpBothArmed = 39;
 constexpr u8 kWeaponColumns = 2;
 constexpr u32 kExchangeTitle = 6;
-constexpr int kSeQuestion = 3;
-constexpr int kSeRefusal = 18;
-constexpr int kSeDecline = 1;
 
 // The units that may take the picked place's weapon; every unit when the place is empty (taking
 // weapons off), since an emptied place keeps no kind worth filtering by.

@@ -9,6 +9,7 @@
 #include "engine/surface.h"
 #include "engine/text_draw.h"
 #include "game/base/base_scene.h"
+#include "game/base/base_sounds.h"
 #include "game/base/formation_grid.h"
 #include "game/base/help_widgets.h"
 #include "game/base/list_modes.h"
@@ -38,7 +39,6 @@ constexpr u8 kGridHoverSe = 19;
 constexpr i32 kGridIndexOffset = kFirstGridButton - kFirstRowButton;
 constexpr int kSeSwap = 3;
 constexpr int kSePicked = 20;
-constexpr int kSeRefusal = 18;
 constexpr int kSeNothing = 2;
 
 bool IsLeaderCell(u32 cell) { return cell < kGridCells && g_formationGrid[cell] == 1; }

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr const char* kIndexName = "k_index.dat";
-constexpr u8 kBoxYesNoCancelQuestion = 0x43;
-constexpr u8 kBoxOkExclamation = 0x80;
-
 std::string SlotFileName(int number) {
   char name[32];
   std::snprintf(name, sizeof name, "k_save%d.dat", number);
@@ -30,7 +26,7 @@ bool CopyInto(const std::string& source, const std::string& target) {
 }
 
 int ReportCopyFailure() {
-  ShowMessageBox(kBoxOkExclamation, Cp932("ファイルのコピーに失敗しました"), ProgramCaption());
+  ShowMessageBox(kBoxWarning, Cp932("ファイルのコピーに失敗しました"), ProgramCaption());
   ResetInput();
   return 1;
 }

@@ -47,8 +47,6 @@ u16 ClampStat(i32 value) { return static_cast<u16>(std::clamp(value, 0, kMaxStat
 
 }  // namespace
 
-int HasSkill(const UnitRecord& unit, int skill) { return unit.skill1 == skill || unit.skill2 == skill ? 1 : 0; }
-
 i32 ScaleBattleExperience(UnitRecord& unit) {
   i32 e = unit.battleExp;
   if (HasSkill(unit, 4)) e = std::min<i32>(e + e * 3 / 10, kMaxScaledExperience);

@@ -5,12 +5,11 @@
 #include "engine/types.h"
 #include "game/base/force_max.h"
 #include "game/state/records.h"
+#include "game/state/unit_stats.h"
 
 constexpr u8 kLevelCap = kForceMaxLevel;  // a level byte from here on is FORCE MAX
 constexpr i32 kCounterMax = 2147483646;  // battle, knock-out and kill counters stop here
 
-// 1 when either skill is the given one.
-int HasSkill(const UnitRecord& unit, int skill);
 // The battle experience as experience points: skill 4 adds 30 % (at most 9990), then a tenth,
 // then less the higher the level (in the first game nothing at the level cap). The result is written back into battleExp, where GainLevels
 // reads it, and answered.

@@ -28,7 +28,7 @@ constexpr Rect kHeaderFields[6] = {
     {424, 3, 136, 17},   // total FORCE
     {424, 23, 136, 17},  // gold
 };
-constexpr Rect kFirstTab{98, 56, 139, 30};
+constexpr Rect kFirstTabRect{98, 56, 139, 30};
 constexpr Rect kListHeader{98, 56, 452, 30};
 constexpr Rect kRecipeArea{98, 230, 526, 133};
 constexpr int kPhaseIndicator = 3;
@@ -49,7 +49,7 @@ constexpr int kHelpFirstTabPicture = 58;
 constexpr int kHelpColumnSet = 59;
 constexpr int kHelpRecipes = 63;
 constexpr int kHelpAdvisor = 66;  // + phase 1..3
-constexpr int kEndOfPhaseEntry = 7;
+constexpr int kEndOfPhaseRow = 7;
 
 bool MouseIn(const Rect& r) { return PointInRect(g_mouseX, g_mouseY, r); }
 bool CtrlHeld() { return (g_inputKeys & kInCtrl) != 0; }
@@ -267,7 +267,7 @@ void DrawHelpBar(const SurfaceDesc& s, i32 state) {
     const i32 t = kModeHeaderHelp[m - 1];
     if (t != -1) {
       if (t == 0 || w.step == 1) {
-        Picture(s, MouseIn(kFirstTab) ? kHelpFirstTabPicture : kHelpColumnSet + w.columnSet);
+        Picture(s, MouseIn(kFirstTabRect) ? kHelpFirstTabPicture : kHelpColumnSet + w.columnSet);
       } else {
         Picture(s, t);
       }
@@ -292,7 +292,7 @@ void DrawHelpBar(const SurfaceDesc& s, i32 state) {
         Picture(s, kHelpFirstTurn);
         return;
       }
-      DrawRowBlink(static_cast<i32>(g_framesRun), kEndOfPhaseEntry);
+      DrawRowBlink(static_cast<i32>(g_framesRun), kEndOfPhaseRow);
     }
   } else if (ListRowHelp(s, h)) {
     return;

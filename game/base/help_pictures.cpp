@@ -12,6 +12,7 @@
 #include "engine/transition.h"
 #include "engine/window_main.h"
 #include "game/base/base_scene.h"
+#include "game/base/base_sounds.h"
 #include "game/base/help_widgets.h"
 #include "platform/clock.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kClickMarkerFrame = 45;  // of the scene picture
 constexpr i8 kMarkerBob[7] = {0, 1, 2, 3, 4, 5, 2};
-constexpr int kSePage = 16;
 #if KESTREL_GAME != 1
 constexpr int kFirstTutorialPage = 98;  // of the scene picture, four pages
 constexpr int kTutorialPages = 4;
@@ -27,14 +27,6 @@ constexpr int kTutorialPages = 4;
 constexpr u16 kCloseKeys = kInRight | kInShift | kInSpace | kInEnter | kInEsc;
 
 // Waits for the next frame tick; 0, or -1 when the program is closing.
-int WaitForTick() {
-  while (!IsFrameDue()) {
-    plat::SleepMs(1);
-    if (PumpMessages() == -1) return -1;
-  }
-  return 0;
-}
-
 }  // namespace
 
 void DrawHelpPicture(const CK12& image, const SurfaceDesc& surface, i32 picture, int hidden) {
@@ -87,7 +79,7 @@ int ShowHelpPicture(const CK12& image, i32 picture, HelpFrameCallback callback, 
   }
   PlaySe(kSePage, 0);
   int result = DrawHelpPictureFrame(image, picture, text, 1, nullptr, &counter);
-  if (result == 0) result = WaitForTick();
+  if (result == 0) result = WaitForFrameTick();
   ResetInput();
   g_listWindow.helpShowing = 0;
   return result;

@@ -19,9 +19,6 @@ namespace {
 
 constexpr u16 kHeroButton0 = 7;
 constexpr u16 kHeroButton1 = 8;
-constexpr u16 kHeldMask = 0x8000;
-constexpr u16 kNumpadLeft = 1u << 4;
-constexpr u16 kNumpadRight = 1u << 6;
 
 enum HeroChoicePicture : i32 {
   kPicBackground = 0,

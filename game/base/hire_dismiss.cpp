@@ -9,6 +9,7 @@
 #include "engine/sound.h"
 #include "engine/task_list.h"
 #include "game/base/base_scene.h"
+#include "game/base/base_sounds.h"
 #include "game/base/hire_popups.h"
 #include "game/base/list_modes.h"
 #include "game/base/list_window.h"
@@ -27,18 +28,13 @@
 
 namespace {
 
-constexpr i32 kMessageY = 100;
 constexpr u16 kHireQuestion = 1;
 constexpr u16 kRenameQuestion = 2;
-constexpr u16 kNotEnoughGold = 3;
 constexpr u16 kDismissQuestion = 4;
 constexpr u16 kCannotDismiss = 5;
 constexpr u16 kNoMoreHires = 11;
-constexpr u32 kHireTitle = 4;
 constexpr i32 kEmptyRecruitsFrame = 129;
-constexpr int kSeQuestion = 3;
 constexpr int kSePay = 12;
-constexpr int kSeRefusal = 18;
 
 int RefuseHire(u16 message) { return RefuseWithNotice(message, kHireTitle); }
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kPortraitFrame = 117;
-
 // "NAME: " and the name in kana after it.
 void DrawNameLine(const SurfaceDesc& s, const char* name) {
   const i32 x = DrawAsciiText(s, 166, 180, "NAME: ", 0);

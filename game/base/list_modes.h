@@ -5,6 +5,11 @@
 #include "engine/surface.h"
 #include "engine/types.h"
 
+// The lists' questions and notices stand in the message window at y 100; message 3 tells that the
+// gold does not reach.
+constexpr i32 kMessageY = 100;
+constexpr u16 kNotEnoughGold = 3;
+
 // A refusal: sound 18, the notice with its OK button, then the list's frame with the title; 0, or
 // -1 when the program is closing.
 int RefuseWithNotice(u16 message, u32 title);

@@ -13,6 +13,8 @@ i32 BuildListForMode(int unfiltered);
 i32 FilterUnitsByWeaponKind(i32 kind);
 i32 FilterUnitsForCrest(i32 crest);
 void DrawUnitRows(const SurfaceDesc& surface);
+// Crest training costs 150 gold a unit.
+constexpr i32 kCrestTrainingPrice = 150;
 void DrawCrestTrainingRows(const SurfaceDesc& surface);
 void DrawUnitDetail(const SurfaceDesc& surface, i32 entry);
 // 0, 1 (the scene switches to the name entry) or -1.

@@ -7,7 +7,6 @@
 #include "engine/display.h"
 #include "engine/frame_step.h"
 #include "engine/light_remap.h"
-#include "engine/message_pump.h"
 #include "engine/sound.h"
 #include "game/base/base_buttons.h"
 #include "game/base/base_scene.h"
@@ -19,7 +18,6 @@
 #include "game/base/town_game1.h"
 #endif
 #include "game/state/records.h"
-#include "platform/clock.h"
 
 namespace {
 
@@ -53,14 +51,6 @@ void SlideStep() {
 }
 
 // Waits for the next frame tick; -1 when the program is closing.
-int WaitForTick() {
-  while (!IsFrameDue()) {
-    plat::SleepMs(1);
-    if (PumpMessages() == -1) return -1;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int OpenMenuBar(int instant) {
@@ -85,7 +75,7 @@ int SlideInMenuBar(const SurfaceDesc&, i32 menu, int instant) {
   SetFrameInterval(&kSlideInterval);
   int result = 0;
   do {
-    if (!instant && WaitForTick() == -1) {
+    if (!instant && WaitForFrameTick() == -1) {
       result = -1;
       break;
     }

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr u16 kFormationCommand = LIST_FORMATION + 26;
 constexpr u16 kNewPlaceMessage = 23;
 constexpr u16 kUnarmedMessage = 25;
 

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr u16 kPadDown = 1u << 2;
-constexpr u16 kPadLeft = 1u << 4;
-constexpr u16 kPadRight = 1u << 6;
-constexpr u16 kPadUp = 1u << 8;
 constexpr u8 kEndOfPhaseEntry = LIST_END_OF_PHASE - 1;
 constexpr int kNoEndOfPhasePosition = 3;
 
@@ -47,10 +43,10 @@ int LastPosition(const u8* row) {
 
 u16 TranslateMenuKey() {
   CWindMain& window = g_mainWindow;
-  const bool up = (g_numpadKeys & kPadUp) != 0;
-  const bool down = (g_numpadKeys & kPadDown) != 0;
-  const bool left = (g_numpadKeys & kPadLeft) != 0;
-  const bool right = (g_numpadKeys & kPadRight) != 0;
+  const bool up = (g_numpadKeys & kNumpadUp) != 0;
+  const bool down = (g_numpadKeys & kNumpadDown) != 0;
+  const bool left = (g_numpadKeys & kNumpadLeft) != 0;
+  const bool right = (g_numpadKeys & kNumpadRight) != 0;
   const bool confirm = (g_inputKeys & (kInSpace | kInEnter)) != 0;
   if (!up && !down && !left && !right && !confirm && window.wheelCount == 0) return FunctionKeyRow();
 

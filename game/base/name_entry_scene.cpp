@@ -31,7 +31,6 @@ namespace {
 
 constexpr u16 kOkButton = 14;
 constexpr u16 kBackButton = 15;
-constexpr u16 kNumpadLeft = 1u << 4;
 
 #if KESTREL_GAME == 1
 constexpr int kRenameBgm = 2;
@@ -40,16 +39,16 @@ constexpr int kRenameBgm = 3;
 #endif
 
 enum NameEntryPicture : i32 {
-  kPicBackground = 0,
-  kPicPlate = 5,
-  kPicHero0 = 8,
-  kPicKanaPanel = 10,
-  kPicHeader = 11,
-  kPicHelpBar = 12,
-  kPicKanaButton = 13,
-  kPicOkButton = 14,
-  kPicBackButton = 15,
-  kPicFirstFigure = 16,
+  kNamePicBackground = 0,
+  kNamePicPlate = 5,
+  kNamePicHero0 = 8,
+  kNamePicKanaPanel = 10,
+  kNamePicHeader = 11,
+  kNamePicHelpBar = 12,
+  kNamePicKanaButton = 13,
+  kNamePicOkButton = 14,
+  kNamePicBackButton = 15,
+  kNamePicFirstFigure = 16,
 };
 
 // The message pictures of the name entry.
@@ -147,9 +146,9 @@ i32 CopyBackBufferToScreen(i32) {
 }
 
 void DrawNameEntryBackground(int withFrame) {
-  g_sceneImage.DrawClipped(g_backBuffer, g_backBuffer, 0, 0, kPicBackground);
-  g_sceneImage.DrawClipped(g_backBuffer, g_backBuffer, 0, 0, kPicHeader);
-  if (withFrame) g_sceneImage.DrawClipped(g_backBuffer, g_backBuffer, 0, 0, kPicKanaPanel);
+  g_sceneImage.DrawClipped(g_backBuffer, g_backBuffer, 0, 0, kNamePicBackground);
+  g_sceneImage.DrawClipped(g_backBuffer, g_backBuffer, 0, 0, kNamePicHeader);
+  if (withFrame) g_sceneImage.DrawClipped(g_backBuffer, g_backBuffer, 0, 0, kNamePicKanaPanel);
 }
 
 int CreateKanaButtons() {
@@ -157,7 +156,7 @@ int CreateKanaButtons() {
     if (IsKanaBlank(entry)) continue;
     i32 x = 0, y = 0;
     KanaButtonPosition(entry, &x, &y);
-    if (g_buttons.Add(static_cast<u16>(kFirstKanaButton + entry), x, y, &g_sceneImage, kPicKanaButton, kButtonNormal, 0) ==
+    if (g_buttons.Add(static_cast<u16>(kFirstKanaButton + entry), x, y, &g_sceneImage, kNamePicKanaButton, kButtonNormal, 0) ==
         -1) {
       return -1;
     }
@@ -177,15 +176,15 @@ i32 EnterNameEntryScene(i32) {
   }
   DrawNameEntryBackground(0);
   if (RunTransition(g_screen, kTransWave, CopyBackBufferToScreen, static_cast<u16>(30 - faster), nullptr, &g_sceneImage,
-                    kPicKanaPanel, 4) == -1) {
+                    kNamePicKanaPanel, 4) == -1) {
     return -1;
   }
   ResetInput();
-  g_sceneImage.DrawClipped(g_backBuffer, g_backBuffer, 0, 0, kPicKanaPanel);
+  g_sceneImage.DrawClipped(g_backBuffer, g_backBuffer, 0, 0, kNamePicKanaPanel);
   g_sceneCounter = 0;
   g_tasks.Resume(kTaskCursor);
-  if (g_buttons.Add(kOkButton, 464, 270, &g_sceneImage, kPicOkButton, kButtonNormal, 0) == -1) return -1;
-  if (!Renaming() && g_buttons.Add(kBackButton, 464, 321, &g_sceneImage, kPicBackButton, kButtonNormal, 0) == -1) {
+  if (g_buttons.Add(kOkButton, 464, 270, &g_sceneImage, kNamePicOkButton, kButtonNormal, 0) == -1) return -1;
+  if (!Renaming() && g_buttons.Add(kBackButton, 464, 321, &g_sceneImage, kNamePicBackButton, kButtonNormal, 0) == -1) {
     return -1;
   }
   if (CreateKanaButtons() == -1) return -1;
@@ -198,17 +197,17 @@ i32 EnterNameEntryScene(i32) {
 
 i32 DrawNameEntryScene(i32 confirming) {
   CopyBackBufferToScreen(0);
-  if (!confirming) DrawBottomAligned(kPicHelpBar);
+  if (!confirming) DrawBottomAligned(kNamePicHelpBar);
   const char* name = g_sceneHandover.enteredName;
   const i32 end = DrawKanaText(g_screen, 320, 62, name, 0, 1);
   const std::size_t length = NameLength(g_sceneHandover.enteredName);
   if (!confirming && length < kMaxNameBytes) {
     const i32 x = length == 0 ? end - 12 : end;
-    g_sceneImage.DrawScaledClipped(30, 30, g_screen, x, 58, kPicFirstFigure + static_cast<i32>((g_framesRun / 3) % 8));
+    g_sceneImage.DrawScaledClipped(30, 30, g_screen, x, 58, kNamePicFirstFigure + static_cast<i32>((g_framesRun / 3) % 8));
   }
   if (!Renaming()) {
-    g_sceneImage.DrawClipped(g_screen, g_screen, 450, 150, kPicPlate);
-    g_sceneImage.DrawClipped(g_screen, g_screen, 450, 100, kPicHero0 + HeroIndex());
+    g_sceneImage.DrawClipped(g_screen, g_screen, 450, 150, kNamePicPlate);
+    g_sceneImage.DrawClipped(g_screen, g_screen, 450, 100, kNamePicHero0 + HeroIndex());
   } else {
     const UnitRecord& unit = g_units[g_sceneHandover.namedUnit];
     DrawRenameBox(157);

@@ -23,9 +23,9 @@
 namespace {
 
 enum StoryPicture : i32 {
-  kPicBackground = 0,
-  kPicFrame = 1,
-  kPicText = 2,
+  kStoryPicBackground = 0,
+  kStoryPicFrame = 1,
+  kStoryPicText = 2,
 };
 
 constexpr u16 kStoryFrameInterval = 40;
@@ -40,14 +40,14 @@ constexpr u16 kFasterKeys = kInRight | kInShift;
 
 i32 TextHeight() {
   K12Frame frame;
-  return g_sceneImage.GetFrame(kPicText, &frame) ? frame.height : 0;
+  return g_sceneImage.GetFrame(kStoryPicText, &frame) ? frame.height : 0;
 }
 
 // The roll has ended: the background alone, then the bands darken and the hero choice is queued.
 i32 EndStory() {
   SetFrameInterval(&kStoryFrameInterval);
   g_tasks.Suspend(kTaskCursor);
-  g_sceneImage.Draw(g_backBuffer, 0, 0, kPicBackground);
+  g_sceneImage.Draw(g_backBuffer, 0, 0, kStoryPicBackground);
   if (RunTransition(g_backBuffer, kTransDissolve, nullptr, 100) == -1) return -1;
   if (RunTransition(g_screen, kTransBandsOut, OpeningScrollFadeStep, 50) == -1) return -1;
   if (ClearAndPresent() == -1) return -1;
@@ -66,8 +66,8 @@ i32 StartOpeningStory(i32) {
   g_buttons.Clear();
   if (RunTransition(g_screen, kTransBandsIn, OpeningScrollFadeStep, 50) == -1) return -1;
   PlaySe(17, 0);
-  g_sceneImage.Draw(g_backBuffer, 0, 0, kPicBackground);
-  g_sceneImage.Draw(g_backBuffer, 0, 0, kPicFrame);
+  g_sceneImage.Draw(g_backBuffer, 0, 0, kStoryPicBackground);
+  g_sceneImage.Draw(g_backBuffer, 0, 0, kStoryPicFrame);
   if (RunTransition(g_backBuffer, kTransDissolve, nullptr, 100) == -1) return -1;
   g_sceneCounter = 0;
   g_tasks.Resume(kTaskCursor);
@@ -80,7 +80,7 @@ i32 StartOpeningStory(i32) {
 }
 
 i32 OpeningScrollFadeStep(i32) {
-  g_sceneImage.Draw(g_screen, 0, 0, kPicBackground);
+  g_sceneImage.Draw(g_screen, 0, 0, kStoryPicBackground);
   return 2;
 }
 
@@ -104,7 +104,7 @@ i32 OpeningScrollFrame(i32) {
   roll.y = kTopRow;
   roll.width = 640;
   roll.height = kRollHeight;
-  g_sceneImage.DrawClipped(g_screen, roll, 0, kTopRow + kRollHeight - g_sceneCounter, kPicText);
+  g_sceneImage.DrawClipped(g_screen, roll, 0, kTopRow + kRollHeight - g_sceneCounter, kStoryPicText);
   for (i32 k = 0; k < kFadeRows; ++k) {
     RemapRect(g_screen, 0, kTopRow + k, 640, 1, g_lightRemap[kFadeRows - 1 - k]);
     RemapRect(g_screen, 0, kBottomFadeRow + k, 640, 1, g_lightRemap[k]);

@@ -1,5 +1,5 @@
 // The tools edition's rare-weapon dialog (template 111): a chosen rare weapon goes into the armoury.
-// The regular edition carries it but never opens it.
+// Only the tools edition is built with it (game/base/CMakeLists.txt).
 #pragma once
 
 #include "engine/types.h"

@@ -9,6 +9,7 @@
 #include "engine/sound.h"
 #include "engine/strings.h"
 #include "game/base/base_scene.h"
+#include "game/base/base_sounds.h"
 #include "game/base/force_max.h"
 #include "game/base/list_modes.h"
 #include "game/base/list_window.h"
@@ -20,15 +21,8 @@
 
 namespace {
 
-constexpr int kSePage = 16;
-
 #if TOOLS_EDITION
-constexpr int kSeDecline = 1;
 constexpr int kSeOk = 0;
-constexpr int kSeQuestion = 3;
-constexpr int kSeRefusal = 18;
-constexpr u8 kBoxOk = 0x00;
-constexpr u8 kBoxOkCancelQuestion = 0x42;
 constexpr u8 kReleasedLevel = 80;
 
 bool KeyHeld(int key) { return (GetKeyStateIfActive(key) & 0x8000) != 0; }

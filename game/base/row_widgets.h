@@ -6,6 +6,10 @@
 
 struct UnitRecord;
 
+// The unit lists' rows: the first at y 87, one every 23 pixels.
+constexpr i32 kFirstRowY = 87;
+constexpr i32 kRowHeight = 23;
+
 // Frames of the base picture these widgets draw.
 constexpr int kClassIconFrame = 46;        // + class 0..3
 constexpr int kTeamMarkerFrame = 54;
@@ -15,6 +19,7 @@ constexpr int kHeroPersonalityFrame = 203;
 constexpr int kPersonalityFrame = 204;     // + personality 0..3
 constexpr int kUntriedPersonalityFrame = 208;  // a unit without battles yet
 constexpr int kForceMaxFrame = 137;
+constexpr int kPortraitFrame = 117;       // + portrait kind
 
 void DrawPersonalityIcon(const SurfaceDesc& s, i32 x, i32 y, const UnitRecord* unit);
 // The row's marker: a knocked-out unit's mark, or the team member's marker (on a highlight bar).

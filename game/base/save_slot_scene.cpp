@@ -35,14 +35,13 @@ constexpr i32 kSlotSpacing = 80;
 constexpr i32 kFirstSlotY = 63;  // the top of slot 0's hero picture and texts
 
 enum SaveSlotPicture : i32 {
-  kPicBackground = 0,
-  kPicSlotButton = 1,
-  kPicFirstHero = 2,  // hero 0; hero 1 is the next
-  kPicNewGame = 4,
-  kPicHelpBar = 5,
+  kSlotPicBackground = 0,
+  kSlotPicSlotButton = 1,
+  kSlotPicFirstHero = 2,  // hero 0; hero 1 is the next
+  kSlotPicNewGame = 4,
+  kSlotPicHelpBar = 5,
 };
 
-constexpr u16 kHeldMask = 0x8000;
 constexpr u8 kNoPendingDelete = 0xFF;
 
 bool SlotUsed(int slot) { return g_slotSummaries.entries[slot].heroChoice != 0; }
@@ -99,11 +98,11 @@ i32 EnterSaveSlotScene(i32) {
   g_buttons.Clear();
   for (int slot = 0; slot < kSaveSlots; ++slot) {
     if (g_buttons.Add(static_cast<u16>(kFirstSlotButton + slot), kSlotButtonX, kFirstSlotButtonY + kSlotSpacing * slot,
-                      &g_sceneImage, kPicSlotButton, kButtonDisabled, 0) == -1) {
+                      &g_sceneImage, kSlotPicSlotButton, kButtonDisabled, 0) == -1) {
       return -1;
     }
   }
-  if (MeltInScene(0, kPicBackground) == -1) return -1;
+  if (MeltInScene(0, kSlotPicBackground) == -1) return -1;
   g_tasks.Resume(kTaskCursor);
   for (int slot = 0; slot < kSaveSlots; ++slot) g_buttons.SetState(static_cast<u16>(kFirstSlotButton + slot), kButtonNormal);
   if (QueueSceneTask(kTaskSceneDraw, TASK_FN(DrawSaveSlotScene), kPrioritySceneDraw) == -1 ||
@@ -114,20 +113,20 @@ i32 EnterSaveSlotScene(i32) {
 }
 
 i32 DrawSaveSlotScene(i32 counter) {
-  g_sceneImage.DrawClipped(g_screen, g_screen, 0, 0, kPicBackground);
-  if (counter != 1) DrawBottomAligned(kPicHelpBar);
+  g_sceneImage.DrawClipped(g_screen, g_screen, 0, 0, kSlotPicBackground);
+  if (counter != 1) DrawBottomAligned(kSlotPicHelpBar);
   g_buttons.DrawAll();
   for (int slot = 0; slot < kSaveSlots; ++slot) {
     const SaveIndexEntry& entry = g_slotSummaries.entries[slot];
     const bool pointed = g_buttons.pointedId == kFirstSlotButton + slot;
     const i32 y = kFirstSlotY + kSlotSpacing * slot;
     if (entry.heroChoice == 0) {
-      if (pointed) g_sceneImage.DrawClipped(g_screen, g_screen, 384, 78 + kSlotSpacing * slot, kPicNewGame);
+      if (pointed) g_sceneImage.DrawClipped(g_screen, g_screen, 384, 78 + kSlotSpacing * slot, kSlotPicNewGame);
       continue;
     }
     // The index holds the hero choice + 1; only the two heroes have a picture.
     if (entry.heroChoice <= 2) {
-      const i32 picture = kPicFirstHero + entry.heroChoice - 1;
+      const i32 picture = kSlotPicFirstHero + entry.heroChoice - 1;
       if (pointed) {
         g_sceneImage.DrawClipped(g_screen, g_screen, 464, y, picture);
       } else {

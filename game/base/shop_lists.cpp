@@ -8,6 +8,7 @@
 #include "engine/sound.h"
 #include "engine/text_draw.h"
 #include "game/base/base_scene.h"
+#include "game/base/base_sounds.h"
 #include "game/base/list_modes.h"
 #include "game/base/list_window.h"
 #include "game/base/menu_bar.h"
@@ -17,15 +18,12 @@
 
 namespace {
 
-constexpr i32 kMessageY = 100;
-constexpr u16 kNotEnoughGold = 3;
 constexpr u16 kBuyQuestion = 6;
 constexpr u16 kSellQuestion = 7;
 constexpr u16 kArmouryFull = 12;
 constexpr i32 kEmptyShopFrame = 131;
 constexpr i32 kEmptyArmouryFrame = 132;
 constexpr u32 kWeaponTitle = 5;
-constexpr int kSeQuestion = 3;
 constexpr int kSeGold = 12;
 
 int RefusePurchase(u16 message) { return RefuseWithNotice(message, kWeaponTitle); }

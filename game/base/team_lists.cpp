@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "engine/sound.h"
 #include "game/base/base_scene.h"
+#include "game/base/base_sounds.h"
 #include "game/base/formation_grid.h"
 #include "game/base/list_modes.h"
 #include "game/base/list_window.h"
@@ -17,17 +18,14 @@
 
 namespace {
 
-constexpr i32 kMessageY = 100;
 constexpr u16 kHeroStaysMessage = 24;
 constexpr u16 kAutoOrganiseQuestion = 17;
-constexpr u16 kFormationCommand = LIST_FORMATION + 26;
 constexpr i32 kHelpOrganised = 32;
 constexpr int kStrengthColumns = 3;
 constexpr int kOrganisedMembers = 11;
 constexpr int kSeJoin = 3;
 constexpr int kSeLeave = 5;
 constexpr int kSeFull = 1;
-constexpr int kSeRefusal = 18;
 constexpr int kSeAccepted = 0;
 constexpr int kSeDeclined = 16;
 

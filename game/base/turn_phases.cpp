@@ -25,7 +25,6 @@ namespace {
 constexpr i32 kArmouryLimit = 36;
 constexpr u16 kOverflowMessage = 21;
 constexpr u16 kEndPhaseMessage = 10;
-constexpr i32 kArrivalBanner = 12;
 constexpr i32 kBannerBackdrop = 11;
 constexpr u16 kSellCommand = LIST_SELL + 26;
 constexpr u16 kTeamCommand = LIST_TEAM + 26;

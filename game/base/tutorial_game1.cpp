@@ -9,12 +9,12 @@
 #include "engine/surface.h"
 #include "engine/transition.h"
 #include "game/base/base_scene.h"
+#include "game/base/base_sounds.h"
 #include "game/base/help_widgets.h"
 #include "game/base/town_game1.h"
 
 namespace {
 
-constexpr int kSePage = 16;
 constexpr i32 kMapFrames[] = {106, 107, 108, 109};
 constexpr int kHelpFirstFreePhase = 69;
 constexpr i32 kListOverlay = 4;

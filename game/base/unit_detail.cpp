@@ -15,7 +15,6 @@ namespace {
 
 constexpr u8 kDetailInk = 139;
 constexpr int kDetailPageFrame = 116;
-constexpr int kPortraitFrame = 117;       // + portrait kind
 constexpr int kStoryMarkFrame = 125;      // + portrait kind - 5, for the two named story characters
 constexpr int kPortraitKinds = 8;
 

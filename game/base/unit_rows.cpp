@@ -13,11 +13,8 @@
 
 namespace {
 
-constexpr i32 kFirstRowY = 87;
-constexpr i32 kRowHeight = 23;
 constexpr int kEmptyUnitListFrame = 130;
 constexpr int kRecipeHeaderFrame = 245;
-constexpr i32 kCrestTrainingPrice = 150;
 
 void DrawUnitColumns(const SurfaceDesc& s, i32 y, const UnitRecord& unit) {
   switch (g_listWindow.columnSet) {

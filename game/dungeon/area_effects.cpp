@@ -4,6 +4,7 @@
 #include "engine/random.h"
 #include "game/dungeon/battle_rules.h"
 #include "game/state/dungeon_records.h"
+#include "game/dungeon/effect_anims.h"
 #include "game/dungeon/map_probes.h"
 #include "game/dungeon/unit_movement.h"
 #include "game/state/teams.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kResistAnim = 25;
 constexpr int kHealAnim = 49;
 
 }  // namespace

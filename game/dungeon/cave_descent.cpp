@@ -14,6 +14,7 @@
 #include "engine/task_list.h"
 #include "engine/transition.h"
 #include "engine/window_main.h"
+#include "game/base/growth.h"
 #include "game/base/scene_loading.h"
 #include "game/base/scene_services.h"
 #include "game/base/title_card.h"
@@ -25,14 +26,6 @@
 #include "game/dungeon/map_probes.h"
 #include "game/state/company_counts.h"
 
-namespace {
-
-constexpr u32 kCounterMax = 2147483646;
-
-u32 Bump(u32 value) { return value < kCounterMax ? value + 1 : value; }
-
-}  // namespace
-
 void RestoreMemberForNextFloor(UnitRecord& unit, int floorCleared) {
   const int h = unit.hp;
   const bool tough = unit.skill1 == 5 || unit.skill2 == 5;
@@ -41,8 +34,8 @@ void RestoreMemberForNextFloor(UnitRecord& unit, int floorCleared) {
     unit.hp = static_cast<u8>(tough ? kMaxHp : std::min(h + 150, kMaxHp));
     return;
   }
-  unit.battles = Bump(unit.battles);
-  if (h == 0) unit.knockouts = Bump(unit.knockouts);
+  unit.battles = BumpCounter(unit.battles);
+  if (h == 0) unit.knockouts = BumpCounter(unit.knockouts);
   int hp = h;
   if (tough) {
     hp = h + 100;

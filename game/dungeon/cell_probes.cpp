@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr u8 kOrbBreakingEffect = 11;
-
 // The orb of the current floor still lies there.
 bool IsUntakenOrb() {
   const DungeonState& s = g_dungeonState;

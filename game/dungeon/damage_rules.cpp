@@ -4,14 +4,12 @@
 #include "engine/random.h"
 #include "game/dungeon/battle_rules.h"
 #include "game/state/dungeon_records.h"
+#include "game/dungeon/effect_anims.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/sound_cues.h"
 #include "game/dungeon/unit_traits.h"
 
 namespace {
-
-constexpr int kResistAnim = 25;
-constexpr int kInstantDeathAnim = 73;
 
 #if KESTREL_GAME != 1
 // Caps a damage; true when it lowered it.

@@ -21,6 +21,7 @@
 #include "game/base/ending_scene.h"
 #include "game/base/scene_loading.h"
 #include "game/base/scene_services.h"
+#include "game/base/scene_tasks.h"
 #include "game/dungeon/all_dungeons_cleared.h"
 #include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
@@ -38,14 +39,6 @@ namespace {
 
 constexpr u16 kSaturated = 65535;
 constexpr int kHelpMessage = 3;
-
-int QueueSceneTask(i32 id, TaskFn callback, i32 priority) {
-  TaskPayload task;
-  task.id = id;
-  task.callback = callback;
-  task.priority = priority;
-  return g_tasks.QueueAdd(task);
-}
 
 // The help pictures of the first visit, over the faded-in floor.
 int ShowFirstVisitHelp() {

@@ -7,7 +7,6 @@
 #include "engine/display.h"
 #include "engine/frame_step.h"
 #include "engine/input.h"
-#include "engine/message_pump.h"
 #include "engine/message_window.h"
 #include "engine/sound.h"
 #include "engine/task_list.h"
@@ -22,22 +21,12 @@
 #include "game/dungeon/floor_life_cycle.h"
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/simulation.h"
-#include "platform/clock.h"
 
 namespace {
 
 constexpr int kStageClearFrames = 66;
 constexpr int kStageClearPicture = 25;
-constexpr u16 kSaturated = 65535;
-
-// Waits for the next frame tick; -1 when the program is closing.
-int WaitFrameTick() {
-  while (!IsFrameDue()) {
-    plat::SleepMs(1);
-    if (PumpMessages() == -1) return -1;
-  }
-  return 0;
-}
+constexpr u16 kMaxClears = 65535;
 
 bool OnLastFloor() {
   const DungeonState& d = g_dungeonState;
@@ -69,7 +58,7 @@ i32 FinishStageClear() {
       first = (g_progress.flags & PF_GAME_CLEARED) == 0;
     } else if (d.dungeon < kAreaCount && d.floor < kFloorRows) {
       AreaProgressRecord& area = g_areaProgress[d.dungeon];
-      if (area.clears[d.floor] < kSaturated) ++area.clears[d.floor];
+      if (area.clears[d.floor] < kMaxClears) ++area.clears[d.floor];
       if (area.deepestOpened == d.floor) {
         area.deepestOpened = static_cast<u8>(d.floor + 1);
         first = true;
@@ -112,7 +101,7 @@ int PlayReturnedPlayerSequence() {
   g_tasks.Suspend(kTaskCursor);
   UnitRecord& hero = g_units[kHeroUnit];
   for (int frame = 0; frame < 8; ++frame) {
-    if (WaitFrameTick() == -1) return -1;
+    if (WaitForFrameTick() == -1) return -1;
     if (hero.statusTimer != 0) {
       const u8 was = hero.statusTimer--;
       if (was == 1) RemoveUnitFromFloor(kHeroUnit);

@@ -9,6 +9,7 @@
 #include "game/dungeon/directions.h"
 #include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_screen.h"
+#include "game/dungeon/effect_anims.h"
 #include "game/dungeon/lighting.h"
 #include "game/dungeon/unit_traits.h"
 #include "game/state/gauge.h"
@@ -22,7 +23,6 @@ namespace {
 const u8 kShadowTable[256] = {};
 
 constexpr int kFallenAnim = 73;
-constexpr int kAddDamageAnim = 13;
 constexpr int kGlowSkill = 26;
 
 bool IsStepping(int action) { return action >= 8 && action <= 15; }

@@ -19,7 +19,6 @@
 namespace {
 
 // Area state of a dungeon: 0 boss not fought, 1 boss fight begun, 2 cleared.
-constexpr u8 kBossFightBegun = 1;
 
 u16 SaturatingIncrement(u16 value) { return value == 65535 ? value : static_cast<u16>(value + 1); }
 

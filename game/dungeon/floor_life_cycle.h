@@ -16,6 +16,9 @@ void PlaceTeams(int count);
 void PlaceTeamAt(int team, int x, int y);
 void PlaceAllUnits();
 
+// A dungeon's area state once its boss fight has begun.
+constexpr u8 kBossFightBegun = 1;
+
 // Gates, map abilities and fog.
 void MarkGateCells(int x, int y);
 void UpdateMapAbilities(int abilitiesOnly, int gates);

@@ -34,6 +34,8 @@ static_assert(offsetof(FloorInfo, width) == 4 && offsetof(FloorInfo, layoutType)
 constexpr u8 kTreasureNone = 0;
 constexpr u8 kTreasureChest = 1;
 constexpr u8 kTreasureOrb = 9;
+// The weapon effect that breaks an orb.
+constexpr u8 kOrbBreakingEffect = 11;
 
 // The weapon a floor's treasure holds.
 struct FloorTreasure {

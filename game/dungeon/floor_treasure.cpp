@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr u8 kOrbBreakingEffect = 11;
-
 #if KESTREL_GAME != 1
 // One roll: a draw of 0..99.
 int Roll() { return g_random.Mod(100); }

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kDescendPicture = 1;
-constexpr u8 kBossFightBegun = 1;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "game/dungeon/battle_rules.h"
 #include "game/dungeon/combat.h"
 #include "game/state/dungeon_records.h"
+#include "game/dungeon/effect_anims.h"
 #include "game/dungeon/loot_bag.h"
 #include "game/dungeon/map_probes.h"
 #include "game/dungeon/sound_cues.h"
@@ -19,13 +20,10 @@ constexpr int kMaxBattleExp = 9990;
 constexpr int kMaxBattleKills = 65535;
 
 // Animation ids of the effect sheet.
-constexpr int kResistAnim = 25;
 constexpr int kFlameAnim = 121;
 constexpr int kLightningAnim = 137;
 constexpr int kWizardAnim = 41;
 constexpr int kCriticalAnim = 81;
-constexpr int kAddDamageAnim = 13;
-constexpr int kInstantDeathAnim = 73;
 
 int StandingHeight(const UnitRecord* u) { return IsInMap(u->x, u->y) ? g_map[u->y * kMapSize + u->x].height : u->height; }
 

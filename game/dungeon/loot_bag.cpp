@@ -8,6 +8,7 @@
 #include "game/dungeon/sound_cues.h"
 #include "game/state/game_tables.h"
 #include "game/state/unit_slots.h"
+#include "game/state/unit_stats.h"
 #include "game/state/weapons.h"
 
 namespace {
@@ -17,8 +18,6 @@ constexpr int kOrbWeaponTemplate = 30;
 #endif
 constexpr int kFortuneSkill = 23;
 constexpr char kRogue[] = "\x83\x8D\x81\x5B\x83\x4F";  // the name start that makes drops likelier
-
-bool HasSkill(const UnitRecord* u, int skill) { return u->skill1 == skill || u->skill2 == skill; }
 
 }  // namespace
 

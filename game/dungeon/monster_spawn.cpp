@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kEnemySide = 2;
 constexpr int kMaxMonsterStat = 1000;
 
 u16 Levelled(int value, int level) { return static_cast<u16>(std::clamp(value + value * level / 10, 0, kMaxMonsterStat)); }

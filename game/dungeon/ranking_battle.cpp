@@ -40,9 +40,8 @@ u8 g_firstReserveTeam = 0;
 
 namespace {
 
-constexpr int kEnemySide = 2;
 constexpr int kArenaTileset = 4;
-constexpr int kHelpMessage = 3;
+constexpr int kRankingHelpMessage = 3;
 constexpr u32 kFightsCap = 2147483646;
 constexpr u32 kChaseLead = 800;  // ticks before the troops' chase limit is reached
 constexpr int kFirstTroopPicture = 26;  // Data2\m26..m28 hold troop types 10..12
@@ -217,7 +216,7 @@ i32 EnterRankingBattleScene(i32) {
   g_frameInterval = kDungeonFrameInterval;
   if (g_progress.turn == 1) {
     PlaySe(2, 0);
-    if (ShowMessageWindowModal(100, kHelpMessage, 1, 0, 0, nullptr) == -1) return -1;
+    if (ShowMessageWindowModal(100, kRankingHelpMessage, 1, 0, 0, nullptr) == -1) return -1;
     ResetInput();
   }
   g_mainWindow.wheelCount = 0;

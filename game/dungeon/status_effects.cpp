@@ -1,15 +1,10 @@
 // Statuses: who resists them, who is immune, and how long they last.
 #include "engine/random.h"
 #include "game/dungeon/battle_rules.h"
+#include "game/dungeon/effect_anims.h"
 #include "game/dungeon/unit_traits.h"
 
 const u8 g_statusDuration[10] = {0, 0, 100, 50, 80, 0, 0, 0, 100, 0};
-
-namespace {
-
-constexpr int kResistAnim = 25;
-
-}  // namespace
 
 int HasStatusResist(const UnitRecord* unit) { return unit->crest == 1 || HasSkill(unit, 2) ? 1 : 0; }
 

@@ -19,7 +19,6 @@ const u32 g_chaseTimeLimit[4] = {1800, 1400, 1500, 1400};
 namespace {
 
 constexpr int kHurtHp = 50;
-constexpr u8 kOrbBreakingEffect = 11;
 
 // One decision: the unit, its team and what the search found.
 struct Decision {

@@ -2,9 +2,7 @@
 #pragma once
 
 #include "game/state/records.h"
-
-// A skill counts when it stands in either slot.
-inline bool HasSkill(const UnitRecord* unit, int skill) { return unit->skill1 == skill || unit->skill2 == skill; }
+#include "game/state/unit_stats.h"
 
 // The monster a unit is (its sprite set is the monster's id + 10); 0 for any other unit.
 inline int MonsterId(const UnitRecord* unit) {

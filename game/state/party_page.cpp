@@ -40,8 +40,6 @@ void PutField(const char (&field)[N]) {
   AppendHtmlName(std::string_view(field, N));
 }
 
-bool HasSkill(const UnitRecord& unit, int skill) { return unit.skill1 == skill || unit.skill2 == skill; }
-
 void PutSkill(int skill) {
   if (skill == 0) {
     AppendHtml("--");

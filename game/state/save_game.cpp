@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kIndexName = "k_index.dat";
-
 bool SlotInRange(int slot) { return slot >= 0 && slot < kSaveSlots; }
 
 std::unique_ptr<SaveImage> NewImage() {

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kIndexName = "k_index.dat";
 constexpr u32 kIndexSize = sizeof(SaveIndexEntry) * kSaveSlots;
 
 // The three entries of an index file; false, with the entries untouched, unless all 84 bytes

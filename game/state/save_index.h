@@ -7,6 +7,9 @@
 #include "engine/types.h"
 #include "game/state/records.h"
 
+// The index file in the data folder.
+constexpr const char* kIndexName = "k_index.dat";
+
 struct SaveIndexEntry {
   char heroName[17];
   u8 heroChoice;  // the hero's personality + 1; 0 = the slot is empty

@@ -4,6 +4,9 @@
 
 #include "game/state/records.h"
 
+// The side of the monsters' and the rivals' teams.
+constexpr u8 kEnemySide = 2;
+
 // The lowest empty member slot (12 for the player's team, 16 for others); 0, or -1 when full.
 int AddToTeam(int team, int unitIndex);
 void RemoveFromTeam(int unitIndex);

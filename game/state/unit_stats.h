@@ -5,6 +5,10 @@
 #include "engine/types.h"
 #include "game/state/records.h"
 
+// A skill counts when it stands in either slot.
+inline bool HasSkill(const UnitRecord& unit, int skill) { return unit.skill1 == skill || unit.skill2 == skill; }
+inline bool HasSkill(const UnitRecord* unit, int skill) { return HasSkill(*unit, skill); }
+
 // x / d rounded half up (negative results truncated toward zero); 0 for d = 0.
 i32 RoundDiv(i32 x, i32 d);
 // Awakens a skill, then recomputes total attack, hit, defence and speed (with the equipped weapon

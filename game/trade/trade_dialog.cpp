@@ -12,10 +12,6 @@ plat::DialogHandle g_tradeDialog = 0;
 
 namespace {
 
-constexpr u8 kBoxError = 0x20;
-constexpr u8 kBoxWarning = 0x80;
-constexpr u8 kBoxYesNoQuestion = 0x41;
-
 // Dialog units of the template to pixels.
 int Px(int units) { return units * 2; }
 

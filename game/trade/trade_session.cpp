@@ -18,8 +18,6 @@ namespace {
 constexpr int kNetDialogTemplate = 106;
 constexpr int kStatusText = 1000;
 constexpr int kConnectedCode = 1;
-constexpr u8 kBoxError = 0x20;
-constexpr u8 kBoxYesNoQuestion = 0x41;
 // The public host looked up to bring a dial-up link up when this computer has only its loopback
 // address; empty: no lookup (the trade then goes ahead on the loopback address).
 constexpr const char* kDialUpProbeHost = "";

@@ -93,7 +93,9 @@ wait_scene ref-title.bmp 0 100 640 120
 click 320 300
 wait_scene ref-slots.bmp 0 0 640 40
 click 300 131
-wait_scene ref-hero.bmp 0 0 640 40
+# The hero choice dissolves in with its header and panel; the help bar at the bottom comes with the
+# scene's first frame, once the plates and heroes are drawn.
+wait_scene ref-hero.bmp 0 440 560 40
 click 220 150
 wait_scene ref-name.bmp 97 100 25 80
 click 113 113

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/lzss.h"
 #include "engine/types.h"
 #include "tests/engine/k12_builder.h"
+#include "tests/platform/temp_folder.h"
 
 struct TestEntry {
   std::string path;  // "ROOT\\folder\\name", bytes as they go into the archive
@@ -151,17 +151,3 @@ inline void WriteBytes(const std::filesystem::path& path, const std::vector<u8>&
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                               static_cast<std::streamsize>(bytes.size()));
 }
-
-// A fresh folder under the system's temporary folder, removed with the object.
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(std::random_device{}()))) {
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};

@@ -89,16 +89,16 @@ TEST(CK12Scaled, NothingForSizesBelowOne) {
 
 TEST(CK12Scaled, ClippedMembersStayInsideTheTarget) {
   std::mt19937 gen(99);
-  constexpr int kW = 40;
-  constexpr int kH = 30;
-  constexpr int kGuard = 4096;
+  constexpr int kTargetW = 40;
+  constexpr int kTargetH = 30;
+  constexpr int kGuardBytes = 4096;
   for (int round = 0; round < 300; ++round) {
     TestFrame f{1 + static_cast<int>(gen() % 30), 1 + static_cast<int>(gen() % 20), {}, 0};
     for (int i = 0; i < f.width * f.height; ++i) f.pixels.push_back(gen() % 3 == 0 ? -1 : 1 + static_cast<int>(gen() % 200));
     CK12 image;
     Load(image, {f});
-    std::vector<u8> buffer(kW * kH + 2 * kGuard, 0);
-    const SurfaceDesc t{buffer.data() + kGuard, 0, 0, kW, kH, kW};
+    std::vector<u8> buffer(kTargetW * kTargetH + 2 * kGuardBytes, 0);
+    const SurfaceDesc t{buffer.data() + kGuardBytes, 0, 0, kTargetW, kTargetH, kTargetW};
     const int w = 1 + static_cast<int>(gen() % 90);
     const int h = 1 + static_cast<int>(gen() % 70);
     const int x = static_cast<int>(gen() % 120) - 60;
@@ -107,9 +107,9 @@ TEST(CK12Scaled, ClippedMembersStayInsideTheTarget) {
     image.DrawScaledCentred(w, h, t, x, y, 0);
     image.DrawScaledByFactor(static_cast<float>(gen() % 400) / 100.0f, t, x, y, 0);
     // DrawScaled clips rows only; keep its columns inside.
-    const int sw = 1 + static_cast<int>(gen() % (kW - 1));
-    image.DrawScaled(sw, h, t, static_cast<int>(gen() % static_cast<u32>(kW - sw)), y, 0);
-    for (int i = 0; i < kGuard; ++i) {
+    const int sw = 1 + static_cast<int>(gen() % (kTargetW - 1));
+    image.DrawScaled(sw, h, t, static_cast<int>(gen() % static_cast<u32>(kTargetW - sw)), y, 0);
+    for (int i = 0; i < kGuardBytes; ++i) {
       ASSERT_EQ(buffer[static_cast<std::size_t>(i)], 0) << "round " << round;
       ASSERT_EQ(buffer[buffer.size() - 1 - static_cast<std::size_t>(i)], 0) << "round " << round;
     }

@@ -25,7 +25,7 @@ std::vector<u8> Unpack(const std::vector<u8>& stream, u32 size, i64* result = nu
   return out;
 }
 
-std::vector<u8> Random(std::size_t n, u32 seed, int alphabet = 256) {
+std::vector<u8> RandomBytes(std::size_t n, u32 seed, int alphabet = 256) {
   std::mt19937 gen(seed);
   std::vector<u8> v(n);
   for (u8& b : v) b = static_cast<u8>(gen() % static_cast<u32>(alphabet));
@@ -43,9 +43,9 @@ std::vector<RoundTripCase> RoundTripCases() {
     const char* line = "Data3\\ver.txt 4 0 mati_falf sel_file_fnum sel_file_fkana title_curs\n";
     text.insert(text.end(), line, line + std::char_traits<char>::length(line));
   }
-  std::vector<u8> mixed = Random(5000, 7, 4);
+  std::vector<u8> mixed = RandomBytes(5000, 7, 4);
   mixed.insert(mixed.end(), 5000, 0);
-  const std::vector<u8> more = Random(3000, 8);
+  const std::vector<u8> more = RandomBytes(3000, 8);
   mixed.insert(mixed.end(), more.begin(), more.end());
   return {
       {"one byte", {0x41}},
@@ -55,9 +55,9 @@ std::vector<RoundTripCase> RoundTripCases() {
       {"run of 19", std::vector<u8>(19, 0x55)},
       {"zero run of 19", std::vector<u8>(19, 0)},
       {"long zero run", std::vector<u8>(100000, 0)},
-      {"random over 8 KB", Random(9000, 1)},
-      {"random 64 KB", Random(65536, 2)},
-      {"small alphabet", Random(20000, 3, 3)},
+      {"random over 8 KB", RandomBytes(9000, 1)},
+      {"random 64 KB", RandomBytes(65536, 2)},
+      {"small alphabet", RandomBytes(20000, 3, 3)},
       {"repeated text", text},
       {"mixed", mixed},
   };
@@ -132,15 +132,15 @@ std::vector<u8> FourAndOne(std::size_t n, u32 seed) {
 }
 
 std::vector<RatioCase> RatioCases() {
-  std::vector<u8> mixed = Random(3000, 31, 4);
+  std::vector<u8> mixed = RandomBytes(3000, 31, 4);
   const std::vector<u8> runs = Runs(20000, 32);
   mixed.insert(mixed.end(), runs.begin(), runs.end());
   const std::vector<u8> text = Words(20000, 33);
   mixed.insert(mixed.end(), text.begin(), text.end());
   return {
-      {"random", Random(65536, 21), 73700},
-      {"three symbols", Random(100000, 22, 3), 28273},
-      {"sixteen symbols", Random(100000, 23, 16), 76160},
+      {"random", RandomBytes(65536, 21), 73700},
+      {"three symbols", RandomBytes(100000, 22, 3), 28273},
+      {"sixteen symbols", RandomBytes(100000, 23, 16), 76160},
       {"zeros", std::vector<u8>(200000, 0), 23614},
       {"runs", Runs(150000, 24), 19625},
       {"text", Words(150000, 25), 29545},
@@ -167,7 +167,7 @@ TEST(Lzss, ShortInputsRoundTrip) {
   for (const int alphabet : {1, 2, 256}) {
     for (std::size_t n = 1; n <= 40; ++n) {
       SCOPED_TRACE(testing::Message() << alphabet << " symbols, " << n << " bytes");
-      const std::vector<u8> data = Random(n, static_cast<u32>(n), alphabet);
+      const std::vector<u8> data = RandomBytes(n, static_cast<u32>(n), alphabet);
       i64 result = 0;
       EXPECT_EQ(Unpack(Pack(data), static_cast<u32>(n), &result), data);
       EXPECT_EQ(result, static_cast<i64>(n));
@@ -186,11 +186,11 @@ TEST(Lzss, LeadingZerosReferToTheZeroedRing) {
 TEST(Lzss, RepeatsAtTheEdgeOfTheRingRoundTrip) {
   // A block of 40 bytes that comes again 4060 to 4100 bytes after its start: just inside and just
   // outside the farthest reference the ring allows.
-  const std::vector<u8> block = Random(40, 99);
+  const std::vector<u8> block = RandomBytes(40, 99);
   for (std::size_t distance = 4060; distance <= 4100; ++distance) {
     SCOPED_TRACE(testing::Message() << "distance " << distance);
     std::vector<u8> data = block;
-    const std::vector<u8> between = Random(distance - block.size(), static_cast<u32>(distance));
+    const std::vector<u8> between = RandomBytes(distance - block.size(), static_cast<u32>(distance));
     data.insert(data.end(), between.begin(), between.end());
     data.insert(data.end(), block.begin(), block.end());
     EXPECT_EQ(Unpack(Pack(data), static_cast<u32>(data.size())), data);
@@ -254,7 +254,7 @@ TEST(Lzss, RefusesToWritePastItsDestination) {
 }
 
 TEST(Lzss, ShortStreamReportsWhatItWrote) {
-  const std::vector<u8> data = Random(1000, 5);
+  const std::vector<u8> data = RandomBytes(1000, 5);
   std::vector<u8> packed = Pack(data);
   packed.resize(packed.size() / 2);
   i64 result = 0;
@@ -264,8 +264,8 @@ TEST(Lzss, ShortStreamReportsWhatItWrote) {
 }
 
 TEST(Lzss, PacksAndUnpacksOnTwoThreadsAtOnce) {
-  const std::vector<u8> a = Random(238520, 11, 16);
-  const std::vector<u8> b = Random(100000, 12, 5);
+  const std::vector<u8> a = RandomBytes(238520, 11, 16);
+  const std::vector<u8> b = RandomBytes(100000, 12, 5);
   const std::vector<u8> packedA = Pack(a);
   const std::vector<u8> packedB = Pack(b);
   bool okA = true;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRollHeight = 40;
+constexpr int kStaffRollHeight = 40;
 constexpr int kRollColour = 77;
 constexpr int kPictureColour = 30;  // picture k is filled with colour 30 + k
 
@@ -27,7 +27,7 @@ std::string EndingSheet() {
   std::vector<TestFrame> frames;
   for (int k = 0; k < 12; ++k) {
     const int w = k == 0 ? 8 : 640;
-    const int h = k == 0 ? 8 : k == 11 ? kRollHeight : 480;
+    const int h = k == 0 ? 8 : k == 11 ? kStaffRollHeight : 480;
     const int colour = k == 11 ? kRollColour : kPictureColour + k;
     frames.push_back(TestFrame{w, h, std::vector<int>(static_cast<std::size_t>(w * h), colour), 0});
   }
@@ -70,7 +70,7 @@ TEST_F(GameOneEndingTest, TheRollFollowsItsLeadingPictureInsideTheWindowAndLasts
   };
   const u32 before = g_frameTicks;
   ASSERT_EQ(ScrollStaffRoll(), 0);
-  EXPECT_EQ(g_frameTicks - before, static_cast<u32>(476 + kRollHeight)) << "from y 480 until the bottom passes row 4";
+  EXPECT_EQ(g_frameTicks - before, static_cast<u32>(476 + kStaffRollHeight)) << "from y 480 until the bottom passes row 4";
   EXPECT_EQ(first, 1) << "the leading picture fills the window at the start";
   EXPECT_FALSE(outside) << "both stay inside rows 21..451";
   EXPECT_EQ(middle, (std::vector<int>{kPictureColour + 9, kRollColour, kPictureColour + 8}))

@@ -17,8 +17,6 @@ namespace {
 using town_test::kHelpColour;
 using TownMenuTest = town_test::TownTest;
 
-constexpr u16 kPadUp = 1u << 8;
-
 std::vector<u16> CommandButtons() {
   std::vector<u16> found;
   for (const ButtonNode* b = g_buttons.head; b; b = b->next) {
@@ -38,7 +36,7 @@ TEST_F(TownMenuTest, TheFreePhaseOffersTheThreeDungeonsAndNoCave) {
 
 TEST_F(TownMenuTest, UpOnTheFirstFreeCommandChoosesTheThirdDungeon) {
   OpenMenu(3, 20);
-  g_numpadKeys = kPadUp;
+  g_numpadKeys = kNumpadUp;
   EXPECT_EQ(TranslateMenuKey(), LIST_DUNGEON_2 + 26);
   EXPECT_EQ(g_listWindow.keyboardPosition, 3);
   EXPECT_EQ(TranslateMenuKey(), LIST_DUNGEON_1 + 26);

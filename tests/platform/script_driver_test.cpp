@@ -74,6 +74,13 @@ class ScriptDriverTest : public ::testing::Test {
     driver_->PresentFrame8(pixels.data(), 640, 480, 640, palette, 1.0f);
   }
 
+  // A frame of one pixel: for runs of many frames where the picture does not matter.
+  void TinyFrame() {
+    const std::uint8_t pixel = 16;
+    plat::Rgb palette[256] = {};
+    driver_->PresentFrame8(&pixel, 1, 1, 1, palette, 1.0f);
+  }
+
   std::string LogPath() const { return dir_.Path("events.log"); }
   // The log without the window-size lines, which WindowSizeChangesAreLogged checks.
   std::vector<std::string> Log() const {
@@ -327,7 +334,7 @@ TEST_F(ScriptDriverTest, ADialogLineHoldsTheScriptThroughFramesUntilItsDialogCom
 TEST_F(ScriptDriverTest, ALineNothingTakesEndsTheRun) {
   Start("answer yes\nquit\n");
   Drain();
-  for (std::uint64_t i = 1; i < plat::kFramesAfterScriptEnd; ++i) Frame();
+  for (std::uint64_t i = 1; i < plat::kFramesAfterScriptEnd; ++i) TinyFrame();
   EXPECT_TRUE(Drain().empty());
   EXPECT_EXIT(Frame(), ::testing::ExitedWithCode(3), "");
   EXPECT_EQ(Log(), std::vector<std::string>{"not taken: answer yes"});
@@ -444,7 +451,7 @@ TEST_F(ScriptDriverTest, TaskThatNeverComesEndsTheRun) {
 TEST_F(ScriptDriverTest, ExhaustedScriptEndsTheRunAfterItsAllowance) {
   Start("wait frames 2\n");
   Drain();
-  for (std::uint64_t i = 1; i < 2 + plat::kFramesAfterScriptEnd; ++i) Frame();
+  for (std::uint64_t i = 1; i < 2 + plat::kFramesAfterScriptEnd; ++i) TinyFrame();
   EXPECT_TRUE(Log().empty());
   EXPECT_EXIT(Frame(), ::testing::ExitedWithCode(3), "");
   EXPECT_EQ(Log(), std::vector<std::string>{"script exhausted"});

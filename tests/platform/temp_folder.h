@@ -9,9 +9,9 @@
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() / ("kestrel_test_" + std::to_string(seed()));
+  // The folder's name starts with prefix.
+  explicit TempFolder(const std::string& prefix = "kestrel_test")
+      : path_(std::filesystem::temp_directory_path() / (prefix + "_" + std::to_string(std::random_device{}()))) {
     std::filesystem::create_directories(path_);
   }
   ~TempFolder() {
@@ -21,6 +21,7 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
+  const std::filesystem::path& path() const { return path_; }
   // The folder with a trailing '/', or a name inside it.
   std::string Path(const std::string& name = "") const { return path_.string() + "/" + name; }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/display.h"
 #include "engine/random.h"
 #include "game/state/dungeon_records.h"
 #include "game/dungeon/floor_generator.h"
@@ -26,7 +27,7 @@ struct FloorOptions {
   std::string png;
 };
 
-FloorOptions ParseOptions(const Args& args) {
+FloorOptions ParseFloorOptions(const Args& args) {
   FloorOptions o;
   for (std::size_t i = 0; i < args.size(); i += 2) {
     const std::string& name = args[i];
@@ -58,10 +59,6 @@ u32 ResolveSeed(u32 seed) {
   while (seed == 0) seed = static_cast<u32>(g_random.Next());
   return seed;
 }
-
-struct Rgb {
-  u8 r, g, b;
-};
 
 // Four pixels a cell: floor shaded by height, walls and slopes warmer, edge pieces darker, gate
 // blocks blue, pillars red, and the key points' cells in their own colours.
@@ -110,7 +107,7 @@ void WritePicture(const std::string& path) {
 }  // namespace
 
 int GenerateFloorMap(const Args& args) {
-  const FloorOptions o = ParseOptions(args);
+  const FloorOptions o = ParseFloorOptions(args);
   std::fill(std::begin(g_map), std::end(g_map), MapCell{});
   u32 seed = 0;
   int width = 0;

@@ -49,7 +49,7 @@ struct FrameOptions {
   std::optional<std::string> out;
 };
 
-FrameOptions ParseOptions(const Args& args) {
+FrameOptions ParseFrameOptions(const Args& args) {
   FrameOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
@@ -124,7 +124,7 @@ void EnterArena(int rival, int idle, const FrameOptions& o) {
 }  // namespace
 
 int RenderDungeonFrame(const Args& args) {
-  const FrameOptions o = ParseOptions(args);
+  const FrameOptions o = ParseFrameOptions(args);
   g_programFolder = *o.data + "/";
   AttachToolScreen();
   BuildColourTables();

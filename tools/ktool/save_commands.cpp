@@ -47,7 +47,7 @@ int SlotOfFileName(const std::filesystem::path& file) {
   return digit >= '1' && digit <= '3' ? digit - '1' : -1;
 }
 
-int ParseNumber(const std::string& text, int low, int high, const char* what) {
+int ParseSaveNumber(const std::string& text, int low, int high, const char* what) {
   if (text.empty() || text.size() > 4) throw ToolError(std::string("bad ") + what + " " + text);
   for (char c : text) {
     if (!std::isdigit(static_cast<unsigned char>(c))) throw ToolError(std::string("bad ") + what + " " + text);
@@ -115,13 +115,13 @@ int NewSave(const Args& args) {
       }
       mercenaries = std::stoi(n);
     } else if (args[i] == "--turn") {
-      turn = ParseNumber(args[i + 1], 1, kMaxTurn, "turn");
+      turn = ParseSaveNumber(args[i + 1], 1, kMaxTurn, "turn");
     } else if (args[i] == "--phase") {
-      phase = ParseNumber(args[i + 1], 1, 3, "phase");
+      phase = ParseSaveNumber(args[i + 1], 1, 3, "phase");
     } else if (args[i] == "--team") {
-      team = ParseNumber(args[i + 1], 0, kPlayerTeamMembers - 1, "team");
+      team = ParseSaveNumber(args[i + 1], 0, kPlayerTeamMembers - 1, "team");
     } else if (args[i] == "--seed") {
-      seed = static_cast<u32>(ParseNumber(args[i + 1], 1, 0x7FFFFFFF, "seed"));
+      seed = static_cast<u32>(ParseSaveNumber(args[i + 1], 1, 0x7FFFFFFF, "seed"));
     } else if (args[i] == "--name") {
       name = ToGameText(args[i + 1]);
       named = true;

@@ -34,7 +34,7 @@ struct SimOptions {
   bool check = false;
 };
 
-SimOptions ParseOptions(const Args& args) {
+SimOptions ParseSimOptions(const Args& args) {
   SimOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
@@ -146,7 +146,7 @@ u64 HashRecords() {
 }  // namespace
 
 int SimulateFloors(const Args& args) {
-  const SimOptions o = ParseOptions(args);
+  const SimOptions o = ParseSimOptions(args);
   AttachToolScreen();  // the hero's fall draws its frames
   const int dungeon = static_cast<int>(*o.dungeon);
   const int floor = static_cast<int>(*o.floor);
