@@ -277,7 +277,8 @@ void RedrawHeaderBar(const SurfaceDesc& surface, int refreshTotal) {
   if (refreshTotal) g_progress.totalForce = SumPlayerForce();
   SurfaceDesc top = surface;
   top.height = 46;
-  // Only the header's rows are drawn: an open list keeps its page tab, and the tab its label.
+  // Only the header's rows are drawn, so the open list keeps its page tab and the tab its label:
+  // DrawHeaderBar, which starts a screen, would clear the page flag.
   const u8 pageFlag = g_listWindow.pageFlag;
   DrawHeaderBar(surface, top, 0);
   g_listWindow.pageFlag = pageFlag;

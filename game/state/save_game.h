@@ -14,8 +14,9 @@ int SaveGame(int slot);
 
 // Loads slot 0..2 into the records. 0 loaded; 1 missing or damaged (no message); -1 out of memory.
 // The index has no say: a save that its entry disagrees with (a save stopped between its two
-// renames) loads, and the entry is made from it when the index is next read and written. A load that fails after the records were copied leaves
-// them in place. The options byte keeps its current value either way.
+// renames) loads, and the entry is made from it when the index is next read and written. A load
+// that fails after the records were copied leaves them in place. The options byte keeps its current
+// value either way.
 int LoadGame(int slot);
 // LoadGame that also tells why a load failed.
 int LoadGameWithFault(int slot, SaveFault* fault);

@@ -15,14 +15,8 @@ if [ "${1:-}" != "--inside" ]; then
 fi
 source "$(dirname "$0")/xvfb_lib.sh" "$0" "$@"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 dir="$WORK/game"
-mkdir -p "$dir"
-cp "$KESTREL_BIN"/data.qz7 "$KESTREL_BIN"/data2.qz7 "$KESTREL_BIN"/data3.qz7 "$KESTREL_BIN"/DATA4.QZ7 "$dir/"
+game_folder "$dir"
 "$KESTREL_TOOLS/ktool" save new "$dir" --hero 1 --name エルリア --slot 2 > /dev/null  # no import question
 
 # The title and the save-slot screen as the scripted run draws them.

@@ -8,14 +8,8 @@ if [ "${1:-}" != "--inside" ]; then
 fi
 source "$(dirname "$0")/xvfb_lib.sh" "$0" "$@"
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 dir="$WORK/game"
-mkdir -p "$dir"
-cp "$KESTREL_BIN"/data.qz7 "$KESTREL_BIN"/data2.qz7 "$KESTREL_BIN"/data3.qz7 "$KESTREL_BIN"/DATA4.QZ7 "$dir/"
+game_folder "$dir"
 "$KESTREL_TOOLS/ktool" save new "$dir" --slot 1 --hero 0 --name ファイン > /dev/null  # no import question
 export KESTREL_PROGRAM_DIR="$dir"
 

@@ -1,7 +1,8 @@
 # Shared steps of the tests that drive real windows under Xvfb with xdotool. A test sources it as
 # `source xvfb_lib.sh "$0" "$@"` after its own checks: outside an X server it runs the test again
 # inside Xvfb (skipped when a tool is missing); inside, it makes the work folder $WORK, removed at
-# exit together with the process whose id is in $window_pid, and gives shot and click.
+# exit together with the process whose id is in $window_pid, and gives shot, click, fail and
+# game_folder.
 set -euo pipefail
 xvfb_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -39,4 +40,16 @@ shot() {
 click() {
   xdotool mousemove --window "$(xdotool getwindowfocus)" "$1" "$2" click 1
   sleep 0.3
+}
+
+# fail TEXT: the test fails with that text (a test may define its own, to show more).
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# game_folder DIR: a program folder holding the game's data archives.
+game_folder() {
+  mkdir -p "$1"
+  cp "$KESTREL_BIN"/data.qz7 "$KESTREL_BIN"/data2.qz7 "$KESTREL_BIN"/data3.qz7 "$KESTREL_BIN"/DATA4.QZ7 "$1/"
 }
