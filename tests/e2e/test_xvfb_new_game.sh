@@ -119,7 +119,7 @@ done
 fail "the new game was not saved"
 INSIDE
 STATUS=0
-timeout 200 xvfb-run -a -s "-screen 0 1280x1024x24" bash ${KESTREL_TRACE:+-x} "$WORK/inside.sh" || STATUS=$?
+timeout 200 bash "$here/with_xvfb.sh" 1280x1024x24 bash ${KESTREL_TRACE:+-x} "$WORK/inside.sh" || STATUS=$?
 [ "$STATUS" -eq 0 ] || fail "the new game in the real window failed ($STATUS)"
 for scene in slots hero name; do
   [ "$(shot_colours "$WORK/real-ref-$scene.bmp")" -gt 30 ] || fail "Ctrl+S at the $scene screen wrote no picture"

@@ -43,6 +43,6 @@ wait "\$game" 2>/dev/null
 exit \$result
 INSIDE
 STATUS=0
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/inside.sh" || STATUS=$?
+timeout 120 bash "$(dirname "$0")/with_xvfb.sh" 1280x1024x24 bash "$WORK/inside.sh" || STATUS=$?
 [ "$STATUS" -eq 0 ] || fail "the window never showed the title ($(cat "$WORK/differences" 2>/dev/null) pixels differ)"
 echo "1 passed, 0 failed"

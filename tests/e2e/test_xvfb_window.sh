@@ -22,7 +22,7 @@ while read -r zoom screen expected; do
   printf 'dialog 103 press 1\nwait frames 20\nscreenshot %s\nquit\n' "$WORK/shot$zoom.bmp" > "$WORK/script"
   STATUS=0
   KESTREL_PROGRAM_DIR="$dir" KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/log" SDL_VIDEODRIVER=x11 \
-    timeout 120 xvfb-run -a -s "-screen 0 ${screen}x24" "$KESTREL_BIN/kestrel2x" < /dev/null || STATUS=$?
+    timeout 120 bash "$(dirname "$0")/with_xvfb.sh" "${screen}x24" "$KESTREL_BIN/kestrel2x" < /dev/null || STATUS=$?
   expect_status 0
   size=$(grep '^window ' "$WORK/log" | tail -n 1)
   [ "$size" = "window $expected" ] || fail "zoom $zoom on $screen gave $size, expected $expected"

@@ -13,7 +13,7 @@ if [ "${2:-}" != "--inside" ]; then
       exit 0
     fi
   done
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash ${KESTREL_TRACE:+-x} "$1" --inside
+  exec bash "$xvfb_here/with_xvfb.sh" 1280x1024x24 bash ${KESTREL_TRACE:+-x} "$1" --inside
 fi
 
 WORK=$(mktemp -d)
