@@ -20,8 +20,8 @@ std::string PayloadText(const TradeMessage& message) {
   return std::string(text, BoundedLength(text, kTradeTextEnd + 1));
 }
 
-void ShowLost(plat::DialogHandle dialog, NetLostReason reason) {
-  ShowMessageBox(kBoxError, Cp932(NetLostText(reason)), "ERROR");
+void ShowLost(plat::DialogHandle dialog, const NetEvent& event) {
+  ReportSessionEnd(event);
   g_netSession.dialog.store(0);
   plat::EndDialog(dialog, plat::kIdCancel);
 }
@@ -159,10 +159,7 @@ void HandleNetEvent(plat::DialogHandle dialog, const NetEvent& event) {
   switch (event.kind) {
     case NetEventKind::Lost:
       g_netSession.state.store(255);
-      ShowLost(dialog, event.reason);
-      return;
-    case NetEventKind::Garbled:
-      SetTradeDetails(Cp932("不正なデータが送られてきました"));
+      ShowLost(dialog, event);
       return;
     case NetEventKind::Message:
       HandleMessage(event.message);

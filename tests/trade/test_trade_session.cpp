@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/command_line.h"
 #include "program/system_dialog.h"
@@ -121,6 +122,20 @@ bool ReceiveType(plat::TradeSocket& peer, u8 type, TradeMessage* m) {
   return Receive(peer, m) == TradeReceive::Message && m->type == type;
 }
 
+// Everything the program sends until it closes the connection.
+std::vector<TradeMessage> ReceiveUntilClosed(plat::TradeSocket& peer) {
+  std::vector<TradeMessage> got;
+  TradeMessage m;
+  while (Receive(peer, &m) == TradeReceive::Message) got.push_back(m);
+  return got;
+}
+
+std::string Types(const std::vector<TradeMessage>& messages) {
+  std::string text;
+  for (const TradeMessage& m : messages) text += std::to_string(m.type) + "/" + std::to_string(m.param) + " ";
+  return text;
+}
+
 constexpr const char* kTradeQuestion = "相手からトレード要求がありました。\nトレードを行いますか？";
 
 }  // namespace
@@ -188,6 +203,66 @@ TEST_F(TradeSessionTest, APartnersRequestMustHaveSeenEveryOfferOfTheProgram) {
     EXPECT_EQ(SawBox(kTradeQuestion), row.carriedOut) << param;
     EXPECT_EQ(g_progress.trades, row.carriedOut ? 1u : 0u) << param;
     EXPECT_EQ(CountArmoury(), weapons - (row.carriedOut ? 1 : 0)) << param;
+  }
+}
+
+// Damaged data comes only from a broken or hostile partner: the program leaves (BYE), names the
+// damage and takes nothing of it; what the partner sends after it (the offer withdrawn, an honest
+// request) reaches no trade.
+TEST_F(TradeSessionTest, DamagedDataEndsTheSession) {
+  UnitRecord unit{};
+  std::strcpy(unit.name, "DELTA");
+  unit.unitClass = 9;
+  unit.portrait = 3;
+  unit.spriteSet = 4;
+  WeaponRecord weapon = Blade();
+  weapon.kind = 11;
+  TradeMessage garbled = MakeChatMessage("hello");
+  garbled.payload[0] ^= 0x20;
+  struct Row {
+    const char* what;
+    bool opening;  // the damaged message is the peer's HELLO
+    TradeMessage damaged;
+    const char* named;
+  };
+  const Row rows[] = {
+      {"check word", false, garbled, "チェックワードが合いません"},
+      {"weapon out of range", false, MakeAddWeaponMessage(4, weapon), "武器のデータが範囲外です"},
+      {"mercenary out of range", false, MakeAddUnitMessage(unit), "傭兵のデータが範囲外です"},
+      {"a later HELLO with CR LF", false, MakeHelloMessage("PEER\r\n"), "相手の名前に使えない文字があります"},
+      {"name with ESC", true, MakeHelloMessage("PE\x1b[2JER"), "相手の名前に使えない文字があります"},
+  };
+  for (const Row& row : rows) {
+    Restart();
+    fake_.answers = {plat::BoxAnswer::Yes, plat::BoxAnswer::Ok};
+    std::vector<TradeMessage> got;
+    bool opened = row.opening;
+    std::thread partner([&] {
+      plat::TradeSocket peer;
+      if (row.opening) {
+        if (!ConnectPeer(peer, port_)) return;
+      } else if (!(opened = OpenPeer(peer, port_))) {
+        return;
+      }
+      Send(peer, row.damaged);
+      if (row.damaged.type == MSG_ADD_WEAPON) Send(peer, MakeRemoveWeaponMessage(4));
+      Send(peer, MakeAddWeaponMessage(6, Blade()));
+      Send(peer, MakeTradeMessage(MSG_TRADE, 0, 0));
+      got = ReceiveUntilClosed(peer);
+    });
+    const int weapons = CountArmoury();
+    StartTradeHost();
+    partner.join();
+    ASSERT_TRUE(opened) << row.what;
+    EXPECT_EQ(Types(got), "9/0 ") << row.what;  // BYE, and no answer to the request
+    const std::string text = std::string("不正なデータが送られてきました（") + row.named + "）。\nトレードを終了します。";
+    EXPECT_TRUE(SawBox(text)) << row.what << ": " << (fake_.boxes.empty() ? "" : fake_.boxes.front().text);
+    EXPECT_FALSE(SawBox(kTradeQuestion)) << row.what;
+    EXPECT_EQ(fake_.boxes.size(), 1u) << row.what;
+    EXPECT_EQ(g_progress.trades, 0u) << row.what;
+    EXPECT_EQ(CountArmoury(), weapons) << row.what;
+    EXPECT_EQ(Logged("dialog 107"), !row.opening) << row.what;
+    EXPECT_FALSE(Logged("PE\x1b")) << row.what;
   }
 }
 
