@@ -122,12 +122,26 @@ bool ReceiveType(plat::TradeSocket& peer, u8 type, TradeMessage* m) {
   return Receive(peer, m) == TradeReceive::Message && m->type == type;
 }
 
+// The peer waits (it listens before the program starts as the connecting side), takes the program's
+// HELLO and answers with its own.
+bool AcceptPeer(plat::TradeSocket& host) {
+  TradeMessage m;
+  return host.Accept() == 0 && ReceiveType(host, MSG_HELLO, &m) && Send(host, MakeHelloMessage("PEER"));
+}
+
 // Everything the program sends until it closes the connection.
 std::vector<TradeMessage> ReceiveUntilClosed(plat::TradeSocket& peer) {
   std::vector<TradeMessage> got;
   TradeMessage m;
   while (Receive(peer, &m) == TradeReceive::Message) got.push_back(m);
   return got;
+}
+
+bool HasWeapon(const char* name) {
+  for (const WeaponRecord& w : g_armoury) {
+    if (std::strcmp(w.name, name) == 0) return true;
+  }
+  return false;
 }
 
 std::string Types(const std::vector<TradeMessage>& messages) {
@@ -203,6 +217,86 @@ TEST_F(TradeSessionTest, APartnersRequestMustHaveSeenEveryOfferOfTheProgram) {
     EXPECT_EQ(SawBox(kTradeQuestion), row.carriedOut) << param;
     EXPECT_EQ(g_progress.trades, row.carriedOut ? 1u : 0u) << param;
     EXPECT_EQ(CountArmoury(), weapons - (row.carriedOut ? 1 : 0)) << param;
+  }
+}
+
+// Both sides ask for a trade before either has the other's request (each has the other's offer): the
+// waiting side keeps its request and leaves the partner's unanswered; the connecting side withdraws
+// its own and answers the partner's, refusing it when it missed an offer of its side. The program
+// plays either side against a peer that keeps the same rule; at most one trade is carried out.
+TEST_F(TradeSessionTest, CrossingRequestsLeaveOneStanding) {
+  struct Row {
+    const char* what;
+    bool programHosts;
+    u8 peerParam;          // 2: the peer's request saw the program's offer; 1: it missed it
+    bool peerOffersAgain;  // the peer (connecting) offers once more and refuses the program's request
+    std::string replies;   // what the program sends after its own request, as type/param
+    unsigned trades;
+    bool asked;
+    const char* details;
+  };
+  const Row rows[] = {
+      {"host, the peer confirms", true, 2, false, "", 1, false, "トレードを行いました。"},
+      {"host, the peer's lists changed", true, 1, true, "", 0, false, "トレード要求の後でリストが変わった為"},
+      {"client, lists in step", false, 2, false, "8/0 ", 1, true, "トレードを行いました。"},
+      {"client, the peer missed its offer", false, 1, false, "2/1 ", 0, false,
+       "相手からのトレード要求と行き違いました。\\r\\nトレード要求の後でリストが変わった為"},
+  };
+  for (const Row& row : rows) {
+    Restart();
+    PutInArmoury(0, Blade("OwnBlade", 17));
+    fake_.answers = {plat::BoxAnswer::Yes, plat::BoxAnswer::Ok};
+    // The program offers its weapon and asks once the peer's offer is in.
+    bool acted = false;
+    const auto wait = fake_.onDialogIdle;
+    fake_.onDialogIdle = [&](plat::DialogHandle dialog, int templateId) {
+      if (templateId != 107 || acted || g_tradeBlock.receiveCount != 1) return wait(dialog, templateId);
+      acted = true;
+      Act(plat::DialogActionKind::DoubleClick, 1008, 0);
+      Act(plat::DialogActionKind::Press, 1012);
+      return true;
+    };
+    plat::TradeSocket peer;
+    if (!row.programHosts) {
+      ASSERT_EQ(peer.Listen(port_), 0);
+    }
+    u8 programParam = 0;
+    std::vector<TradeMessage> replies;
+    std::thread partner([&] {
+      TradeMessage m;
+      if (!(row.programHosts ? OpenPeer(peer, port_) : AcceptPeer(peer))) return;
+      Send(peer, MakeAddWeaponMessage(4, Blade()));
+      if (!ReceiveType(peer, MSG_ADD_WEAPON, &m)) return;
+      Send(peer, MakeTradeMessage(MSG_TRADE, 0, row.peerParam));  // crosses the program's request
+      if (!ReceiveType(peer, MSG_TRADE, &m)) return;
+      programParam = m.param;
+      if (row.programHosts) {
+        // The peer connected: it withdraws its request and answers the program's.
+        if (row.peerOffersAgain) {
+          Send(peer, MakeAddWeaponMessage(5, Blade("Second", 31001)));
+          Send(peer, MakeAnswerMessage(1));
+        } else {
+          Send(peer, MakeTradeMessage(MSG_TRADE, 0, 0));
+        }
+      } else if (Receive(peer, &m) == TradeReceive::Message) {
+        replies.push_back(m);  // the waiting peer keeps its request: this answers it
+      }
+      Send(peer, MakeTradeMessage(MSG_BYE, 0, 0));
+      for (const TradeMessage& later : ReceiveUntilClosed(peer)) replies.push_back(later);
+    });
+    const int weapons = CountArmoury();
+    row.programHosts ? StartTradeHost() : StartTradeClient("127.0.0.1");
+    partner.join();
+    fake_.onDialogIdle = wait;
+    EXPECT_EQ(programParam, 2) << row.what;  // the program had the peer's offer
+    EXPECT_EQ(Types(replies), row.replies) << row.what;
+    EXPECT_EQ(g_progress.trades, row.trades) << row.what;
+    EXPECT_EQ(CountArmoury(), weapons) << row.what;
+    EXPECT_EQ(HasWeapon("OwnBlade"), row.trades == 0) << row.what;
+    EXPECT_EQ(HasWeapon("PeerBlade"), row.trades == 1) << row.what;
+    EXPECT_EQ(SawBox(kTradeQuestion), row.asked) << row.what;
+    EXPECT_TRUE(Logged(std::string("1011=\"") + row.details)) << row.what << "\n" << fake_.log.back();
+    EXPECT_TRUE(SawBox("相手との接続が中断されました")) << row.what;
   }
 }
 
