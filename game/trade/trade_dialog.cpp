@@ -87,7 +87,7 @@ void AnswerTradeRequest(u8 param) {
 // out, over the lists that both sides saw.
 void AnswerCrossingRequest(u8 param) {
   if (g_netSession.isHost) {
-    SetTradeDetails(Cp932("相手からのトレード要求と行き違いました。　こちらの要求への返事を待っています。"));
+    SetTradeDetails(Cp932("相手からのトレード要求と行き違いました。\r\nこちらの要求への返事を待っています。"));
     return;
   }
   g_tradeBlock.pending = 0;

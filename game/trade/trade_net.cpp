@@ -135,7 +135,7 @@ std::string NetLostText(const NetEvent& event) {
                          : event.damage == TradeReceive::BadUnit ? "傭兵のデータが範囲外です"
                          : event.damage == TradeReceive::BadName ? "相手の名前に使えない文字があります"
                                                                  : "チェックワードが合いません";
-      return std::string("不正なデータが送られてきました（") + what + "）。\nトレードを終了します。";
+      return std::string("不正なデータが送られてきました。\n（") + what + "）\nトレードを終了します。";
     }
     default:
       return "相手との接続が中断されました";

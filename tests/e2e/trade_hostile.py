@@ -152,7 +152,7 @@ def session_through_bad_messages(root):
     tp.check_save(folder)
 
 
-DAMAGE_BOX = 'text="不正なデータが送られてきました（%s）。\\nトレードを終了します。" answer=ok'
+DAMAGE_BOX = 'text="不正なデータが送られてきました。\\n（%s）\\nトレードを終了します。" answer=ok'
 
 
 def damage_ends_session(root, name, damaged, named, opening=False):

@@ -349,7 +349,7 @@ TEST_F(TradeSessionTest, DamagedDataEndsTheSession) {
     partner.join();
     ASSERT_TRUE(opened) << row.what;
     EXPECT_EQ(Types(got), "9/0 ") << row.what;  // BYE, and no answer to the request
-    const std::string text = std::string("不正なデータが送られてきました（") + row.named + "）。\nトレードを終了します。";
+    const std::string text = std::string("不正なデータが送られてきました。\n（") + row.named + "）\nトレードを終了します。";
     EXPECT_TRUE(SawBox(text)) << row.what << ": " << (fake_.boxes.empty() ? "" : fake_.boxes.front().text);
     EXPECT_FALSE(SawBox(kTradeQuestion)) << row.what;
     EXPECT_EQ(fake_.boxes.size(), 1u) << row.what;
