@@ -229,6 +229,8 @@ u8 TradeRequestParam() { return static_cast<u8>(1 + g_tradeBlock.offersReceived 
 
 bool RequestSawEveryOffer(u8 param) { return param == 0 || param == 1 + g_tradeBlock.offersSent % 255; }
 
+bool OffersCameSinceRequest() { return g_tradeBlock.offersReceived != g_tradeBlock.offersReceivedAtRequest; }
+
 namespace {
 
 bool IsKeptUnitName(std::string_view name) {

@@ -36,6 +36,7 @@ struct TradeBlock {
   // Offer messages (ADD and REMOVE) of this session: sent to the partner, and received from it.
   u32 offersSent;
   u32 offersReceived;
+  u32 offersReceivedAtRequest;  // offersReceived when this side last asked for a trade
 };
 
 extern TradeBlock g_tradeBlock;
@@ -83,6 +84,9 @@ u8 TradeRequestParam();
 // Whether the partner's request saw every offer this side sent. A param of 0 comes from a partner
 // that does not count, and is taken as it comes.
 bool RequestSawEveryOffer(u8 param);
+// Whether offers came from the partner after this side's request: the partner has then refused the
+// request because the lists crossed, not for a limit.
+bool OffersCameSinceRequest();
 
 // What did not arrive as it was sent.
 struct TradeArrivals {

@@ -20,19 +20,27 @@ std::string PayloadText(const TradeMessage& message) {
   return std::string(text, BoundedLength(text, kTradeTextEnd + 1));
 }
 
-void ShowLost(plat::DialogHandle dialog, NetLostReason reason) {
-  ShowMessageBox(kBoxError, Cp932(NetLostText(reason)), "ERROR");
+void ShowLost(plat::DialogHandle dialog, const NetEvent& event) {
+  ReportSessionEnd(event);
   g_netSession.dialog.store(0);
   plat::EndDialog(dialog, plat::kIdCancel);
 }
 
+constexpr const char* kListsChanged =
+    "トレード要求の後でリストが変わった為、トレードできませんでした。\r\n"
+    "リストを確かめて、もう一度TRADEを押してください。";
+
+// The partner's answer to this side's request. A refusal that came after offers from the partner
+// which the request had not seen is the partner's count check: the lists crossed.
 void ShowAnswer(u8 param) {
   if (param == 0) {
     SetTradeDetails(Cp932("トレードが拒否されました。"));
-    return;
+  } else if (OffersCameSinceRequest()) {
+    SetTradeDetails(Cp932(kListsChanged));
+  } else {
+    SetTradeDetails(Cp932("相手の武器又は傭兵が多すぎる為、トレードできませんでした。\r\n"
+                          "（又は同じ名前の傭兵、同じIDの武器があります）"));
   }
-  SetTradeDetails(Cp932("相手の武器又は傭兵が多すぎる為、トレードできませんでした。\r\n"
-                        "（又は同じ名前の傭兵、同じIDの武器があります）"));
 }
 
 // The player closed the dialog while a request waited for its answer: it closes once the answer is in.
@@ -70,6 +78,28 @@ void AnswerTradeRequest(u8 param) {
   g_tradeBlock.pending = 1;
   SendTradeRequest(0);
   ExecuteTrade();
+}
+
+// The partner asked for a trade while this side's own request was on its way: a confirmation carries
+// param 0 and a request never does. The waiting side keeps its request and leaves the partner's
+// unanswered; the connecting side withdraws its own and answers the partner's as any request (the
+// partner has the same rule, so exactly one request stands), so that at most one trade is carried
+// out, over the lists that both sides saw.
+void AnswerCrossingRequest(u8 param) {
+  if (g_netSession.isHost) {
+    SetTradeDetails(Cp932("相手からのトレード要求と行き違いました。\r\nこちらの要求への返事を待っています。"));
+    return;
+  }
+  g_tradeBlock.pending = 0;
+  if (!RequestSawEveryOffer(param)) {
+    SendTradeAnswer(1);
+    SetTradeDetails(Cp932("相手からのトレード要求と行き違いました。\r\n") + Cp932(kListsChanged));
+  } else {
+    SetTradeDetails(Cp932("相手からのトレード要求と行き違った為、こちらの要求を取り下げました。"));
+    AnswerTradeRequest(param);
+  }
+  EnableTradeButton(g_tradeBlock.giveCount > 0);
+  CloseIfAsked();
 }
 
 void HandleMessage(const TradeMessage& message) {
@@ -117,12 +147,14 @@ void HandleMessage(const TradeMessage& message) {
       return;
     }
     case MSG_TRADE:
-      if (g_tradeBlock.pending) {
+      if (!g_tradeBlock.pending) {
+        AnswerTradeRequest(message.param);
+      } else if (message.param == 0) {
         // The partner confirmed this side's request: carried out whatever crossed it.
         ExecuteTrade();
         CloseIfAsked();
       } else {
-        AnswerTradeRequest(message.param);
+        AnswerCrossingRequest(message.param);
       }
       return;
     default:
@@ -159,10 +191,7 @@ void HandleNetEvent(plat::DialogHandle dialog, const NetEvent& event) {
   switch (event.kind) {
     case NetEventKind::Lost:
       g_netSession.state.store(255);
-      ShowLost(dialog, event.reason);
-      return;
-    case NetEventKind::Garbled:
-      SetTradeDetails(Cp932("不正なデータが送られてきました"));
+      ShowLost(dialog, event);
       return;
     case NetEventKind::Message:
       HandleMessage(event.message);
@@ -222,6 +251,7 @@ void PressTrade() {
     return;
   }
   EnableTradeButton(false);
+  g_tradeBlock.offersReceivedAtRequest = g_tradeBlock.offersReceived;
   SendTradeRequest(TradeRequestParam());
   SetTradeDetails(Cp932("トレード確認中です。　暫くお待ちください。"));
 }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/command_line.h"
+#include "engine/message_box.h"
+#include "engine/strings.h"
 #include "game/trade/trade_block.h"
 #include "game/trade/trade_receive.h"
 #include "platform/system.h"
@@ -37,10 +39,11 @@ void Hand(const NetEvent& event) {
   PostToNetDialog();
 }
 
-void HandLost(NetLostReason reason) {
+void HandLost(NetLostReason reason, TradeReceive damage = TradeReceive::Message) {
   NetEvent event;
   event.kind = NetEventKind::Lost;
   event.reason = reason;
+  event.damage = damage;
   Hand(event);
 }
 
@@ -60,7 +63,11 @@ bool ReadOpening(bool answerWithOwnHello) {
     if (!Aborted()) HandLost(NetLostReason::Closed);
     return false;
   }
-  if (result != TradeReceive::Message || message.type != MSG_HELLO) {
+  if (IsDamaged(result)) {
+    HandLost(NetLostReason::Damaged, result);
+    return false;
+  }
+  if (message.type != MSG_HELLO) {
     HandLost(message.type == MSG_BYE || message.type == MSG_NONE ? NetLostReason::Bye : NetLostReason::BadOpening);
     return false;
   }
@@ -95,10 +102,9 @@ void RunReceiveLoop() {
       if (!Aborted()) HandLost(NetLostReason::Closed);
       return;
     }
-    if (result == TradeReceive::Garbled) {
-      event.kind = NetEventKind::Garbled;
-      Hand(event);
-      continue;
+    if (IsDamaged(result)) {
+      HandLost(NetLostReason::Damaged, result);
+      return;
     }
     const u8 type = event.message.type;
     if (type == MSG_NONE || type == MSG_BYE) {
@@ -120,8 +126,25 @@ void Send(const TradeMessage& message) {
 
 }  // namespace
 
-const char* NetLostText(NetLostReason reason) {
-  return reason == NetLostReason::Version ? "相手とのバージョンが違います！" : "相手との接続が中断されました";
+std::string NetLostText(const NetEvent& event) {
+  switch (event.reason) {
+    case NetLostReason::Version:
+      return "相手とのバージョンが違います！";
+    case NetLostReason::Damaged: {
+      const char* what = event.damage == TradeReceive::BadWeapon ? "武器のデータが範囲外です"
+                         : event.damage == TradeReceive::BadUnit ? "傭兵のデータが範囲外です"
+                         : event.damage == TradeReceive::BadName ? "相手の名前に使えない文字があります"
+                                                                 : "チェックワードが合いません";
+      return std::string("不正なデータが送られてきました。\n（") + what + "）\nトレードを終了します。";
+    }
+    default:
+      return "相手との接続が中断されました";
+  }
+}
+
+void ReportSessionEnd(const NetEvent& event) {
+  if (event.reason == NetLostReason::Damaged) SendBye();
+  ShowMessageBox(kBoxError, Cp932(NetLostText(event)), "ERROR");
 }
 
 u16 TradePort() {

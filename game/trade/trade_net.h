@@ -8,9 +8,11 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 
 #include "engine/types.h"
 #include "game/trade/trade_message.h"
+#include "game/trade/trade_receive.h"
 #include "platform/dialog.h"
 #include "platform/socket.h"
 #include "platform/worker_thread.h"
@@ -25,20 +27,24 @@ enum class NetEventKind {
   ConnectFailed,  // client: the partner was not found
   Ready,          // the opening HELLO messages were exchanged (the partner's name is known)
   Message,        // a checked message
-  Garbled,        // a message that failed its checks, dropped
   Lost,           // the session is over (reason below)
 };
 
-enum class NetLostReason { Closed, Bye, Version, BadOpening, SendFailed };
-
-// What the open dialog says when the session ends for this reason (UTF-8).
-const char* NetLostText(NetLostReason reason);
+// Damaged: the partner sent damaged data (which, below); the worker reads no further, and the session
+// ends from this side.
+enum class NetLostReason { Closed, Bye, Version, BadOpening, SendFailed, Damaged };
 
 struct NetEvent {
   NetEventKind kind = NetEventKind::Lost;
   NetLostReason reason = NetLostReason::Closed;
+  TradeReceive damage = TradeReceive::Message;
   TradeMessage message{};
 };
+
+// What the open dialog says when the session ends (UTF-8).
+std::string NetLostText(const NetEvent& event);
+// UI thread: a Lost event's box (titled "ERROR"); for damaged data this side leaves first (BYE).
+void ReportSessionEnd(const NetEvent& event);
 
 struct NetSession {
   u8 isHost = 0;

@@ -20,9 +20,12 @@ bool ReadExactly(const TradeByteSource& source, u8* buffer, std::size_t length) 
 
 TradeReceive CheckReceivedMessage(TradeMessage* message) {
   if (message->type > MSG_BYE) return TradeReceive::Message;
-  if (message->check != ComputeTradeCheckWord(*message)) return TradeReceive::Garbled;
+  if (message->check != ComputeTradeCheckWord(*message)) return TradeReceive::BadCheckWord;
   switch (message->type) {
     case MSG_HELLO:
+      TerminateReceivedText(message->payload);
+      if (!IsTradeText(reinterpret_cast<const char*>(message->payload))) return TradeReceive::BadName;
+      break;
     case MSG_CHAT:
     case MSG_REMOVE_UNIT:
       TerminateReceivedText(message->payload);
@@ -30,13 +33,13 @@ TradeReceive CheckReceivedMessage(TradeMessage* message) {
     case MSG_ADD_WEAPON: {
       WeaponRecord weapon;
       std::memcpy(&weapon, message->payload, sizeof weapon);
-      if (!IsValidTradedWeapon(weapon)) return TradeReceive::Garbled;
+      if (!IsValidTradedWeapon(weapon)) return TradeReceive::BadWeapon;
       break;
     }
     case MSG_ADD_UNIT: {
       UnitRecord unit;
       std::memcpy(&unit, message->payload, sizeof unit);
-      if (!IsValidTradedUnit(unit)) return TradeReceive::Garbled;
+      if (!IsValidTradedUnit(unit)) return TradeReceive::BadUnit;
       ResetTradedUnit(&unit);
       std::memcpy(message->payload, &unit, sizeof unit);
       break;

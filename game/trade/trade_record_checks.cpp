@@ -15,8 +15,9 @@ bool Terminated(const char (&field)[N]) {
   return std::memchr(field, 0, N) != nullptr;
 }
 
-// Whole code page 932 characters, no control bytes.
-bool IsWholeCp932Text(const char* text) {
+}  // namespace
+
+bool IsTradeText(const char* text) {
   const auto* bytes = reinterpret_cast<const u8*>(text);
   for (std::size_t i = 0; bytes[i] != 0; ++i) {
     const u8 b = bytes[i];
@@ -32,20 +33,22 @@ bool IsWholeCp932Text(const char* text) {
   return true;
 }
 
+namespace {
+
 // The name rule, and the first character neither a digit nor a blank (list lines that start with a
 // digit are weapons).
 bool IsValidUnitName(const char* name) {
   const auto* bytes = reinterpret_cast<const u8*>(name);
   if (bytes[0] == 0 || (bytes[0] >= '0' && bytes[0] <= '9') || bytes[0] == ' ') return false;
   if (bytes[0] == 0x81 && bytes[1] == 0x40) return false;  // the full-width blank
-  return IsWholeCp932Text(name);
+  return IsTradeText(name);
 }
 
 }  // namespace
 
 bool IsValidTradedWeapon(const WeaponRecord& weapon) {
-  return weapon.name[0] != 0 && Terminated(weapon.name) && IsWholeCp932Text(weapon.name) && weapon.kind <= 10 &&
-         weapon.effect < kMagicEffectCount && Terminated(weapon.stamp) && IsWholeCp932Text(weapon.stamp) &&
+  return weapon.name[0] != 0 && Terminated(weapon.name) && IsTradeText(weapon.name) && weapon.kind <= 10 &&
+         weapon.effect < kMagicEffectCount && Terminated(weapon.stamp) && IsTradeText(weapon.stamp) &&
          weapon.uniqueId <= kMaxUniqueId && weapon.dropTemplate == 0 &&
          weapon.reserved53[0] == 0 && weapon.reserved53[1] == 0 && weapon.reserved53[2] == 0;
 }

@@ -4,6 +4,9 @@
 
 #include "game/state/records.h"
 
+// Whole code page 932 characters without control bytes: the rule for every name and stamp that comes
+// from a partner (a mercenary's name has more rules, below).
+bool IsTradeText(const char* text);
 // A weapon: a non-empty name terminated within its field, kind 0..10, magic effect 0..23, the stamp
 // terminated, name and stamp of whole code page 932 characters without control bytes, unique id at
 // most 32767, bytes +52..+55 zero.

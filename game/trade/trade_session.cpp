@@ -102,7 +102,7 @@ void DrainForNetDialog(plat::DialogHandle dialog) {
       }
       case NetEventKind::Lost: {
         g_netSession.state.store(255);
-        ShowMessageBox(kBoxError, Cp932(NetLostText(event.reason)), "ERROR");
+        ReportSessionEnd(event);
         plat::EndDialog(dialog, plat::kIdCancel);
         break;
       }

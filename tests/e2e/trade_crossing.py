@@ -6,7 +6,6 @@ confirmed trade, stores what arrives where a place is free (a mercenary whose na
 free name) and names in the details box what it renamed or could not store; its save must load."""
 
 import re
-import shutil
 import sys
 
 import trade_peer as tp
@@ -19,7 +18,9 @@ wait lines 107 1008 4
 dialog 107 dblclick 1008 0
 dialog 107 press 1012
 """
-REFUSED = "wait text 107 1011 相手の武器又は傭兵が多すぎる為\ndialog 107 press 1012\n"
+# A refusal because offers crossed the request says that the lists changed, never "too many".
+CHANGED = "トレード要求の後でリストが変わった為"
+REFUSED = "wait text 107 1011 %s\ndialog 107 press 1012\n" % CHANGED
 CARRIED_OUT = "wait text 107 1011 トレードを行いました\n"
 OWN_CHECK_REFUSES = "answer ok\n"
 DONE = """\
@@ -38,7 +39,7 @@ ROWS = [
     ("no clash, not counting", 0, ["DELTA"], False, CARRIED_OUT, ["DELTA"], None),
     ("past the limits, not counting", 35, ["EAST1", "EAST2", "EAST3", "EAST4"], False, CARRIED_OUT, ["EAST1"],
      ["置く場所が無い為、受け取れませんでした： EAST2、EAST3、EAST4"]),
-    ("clash, counting", 0, [HERO], True, REFUSED + OWN_CHECK_REFUSES, [], ["相手の武器又は傭兵が多すぎる為"]),
+    ("clash, counting", 0, [HERO], True, REFUSED + OWN_CHECK_REFUSES, [], [CHANGED]),
     ("no clash, counting", 0, ["DELTA"], True, REFUSED + CARRIED_OUT, ["DELTA"], None),
 ]
 
@@ -100,6 +101,7 @@ def run_row(root, row):
     assert weapons == (weapons_before[1:] if traded else weapons_before), (name, weapons)
     assert trades == (1 if traded else 0), (name, trades)
     details = details_box(log)
+    assert "多すぎる" not in log, (name, details)
     if texts is None:
         assert details == "トレードを行いました。", (name, details)
     for text in texts or []:
@@ -108,13 +110,7 @@ def run_row(root, row):
 
 
 def main():
-    root = tp.work_root()
-    try:
-        for row in ROWS:
-            run_row(root, row)
-    finally:
-        shutil.rmtree(root, ignore_errors=True)
-    print("ok")
+    tp.run_rows(ROWS, run_row)
 
 
 if __name__ == "__main__":

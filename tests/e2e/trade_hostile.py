@@ -1,8 +1,11 @@
 """A program waits for a partner ("/sv") and a test peer drives it through split, joined, garbled,
 truncated and out-of-range messages, a duplicate offer, another version, an early BYE, an opening
 that is no HELLO and a connection dropped mid-trade. The program must never crash, must show the
-expected messages, must lose and duplicate nothing, and its save must still load."""
+expected messages, must lose and duplicate nothing, and its save must still load. Damaged data (a
+wrong check word, a record out of range, a name that breaks the name rule) ends the session: the
+program leaves (BYE) and names the damage."""
 
+import concurrent.futures
 import shutil
 import struct
 import sys
@@ -23,7 +26,8 @@ SENT_CHAT = ("saw-garbled-" + "あ" * 39).encode("cp932")
 
 
 def broken_records():
-    """Records that must not enter the receive list, each with the field that is out of range."""
+    """Records that must not enter the receive list (each ends the session), each with the field that
+    is out of range."""
     weapon = bytearray(GOOD_WEAPON)
     unterminated = bytes(weapon[:0]) + b"W" * 21 + bytes(weapon[21:])
     high_id = tp.weapon("HighId", 40000)
@@ -48,7 +52,6 @@ def broken_records():
 SESSION_SCRIPT = """\
 wait lines 107 1010 1
 wait text 107 1016 first
-wait text 107 1011 不正なデータが送られてきました
 dialog 107 text 1000 {typed}
 dialog 107 press 1
 wait text 107 1016 refused
@@ -97,16 +100,13 @@ def session_through_bad_messages(root):
     kind, _, version, payload = peer.recv()
     assert (kind, version, payload.split(b"\0")[0]) == (tp.HELLO, 2, b"HOST"), (kind, version, payload)
 
-    # A chat and an offer joined in one send; then a chat with a wrong check word.
+    # A chat and an offer joined in one send.
     peer.send(tp.message(tp.CHAT, 0, tp.text("first")) + tp.message(tp.ADD_WEAPON, 7, GOOD_WEAPON))
-    peer.send(tp.message(tp.CHAT, 0, tp.text("garbled"), check=0x1234))
     expect_chat(peer, SENT_CHAT)
 
-    # Unknown type, broken records, a good mercenary and duplicates of both offers, a later HELLO of
-    # another version, a conflicting mercenary whose trade is refused.
+    # Unknown type, a good mercenary and duplicates of both offers, a later HELLO of another
+    # version, a conflicting mercenary whose trade is refused.
     data = tp.message(12)
-    for kind, param, record in broken_records():
-        data += tp.message(kind, param, record)
     data += tp.message(tp.ADD_UNIT, 0, GOOD_UNIT) + tp.message(tp.ADD_UNIT, 0, tp.unit("DELTA", 30020))
     data += tp.message(tp.ADD_WEAPON, 8, GOOD_WEAPON) + tp.message(tp.HELLO, 1, tp.text("AGAIN"))
     data += tp.message(tp.ADD_UNIT, 0, tp.unit("HOST", 30021)) + tp.message(tp.TRADE)
@@ -152,6 +152,39 @@ def session_through_bad_messages(root):
     tp.check_save(folder)
 
 
+DAMAGE_BOX = 'text="不正なデータが送られてきました。\\n（%s）\\nトレードを終了します。" answer=ok'
+
+
+def damage_ends_session(root, name, damaged, named, opening=False):
+    """The peer sends damaged data, then withdraws the offer and asks honestly for a trade: the
+    program has left at the damage, naming it, and neither asks its player nor answers."""
+    folder = tp.Folder(root, name, "HOST")
+    before = ts.contents(folder.path)
+    wait = "wait open 106\n" if opening else "wait open 107\n"
+    process, peer = start(folder, wait + "answer ok\nwait closed 107\nwait closed 106\n")
+    if not opening:
+        peer.send(tp.message(tp.HELLO, 2, tp.text("PEER")))
+        kind, _, _, _ = peer.recv()
+        assert kind == tp.HELLO, kind
+    peer.send(damaged)
+    peer.send(tp.message(tp.REMOVE_WEAPON, 1) + tp.message(tp.ADD_WEAPON, 2, GOOD_WEAPON) + tp.message(tp.TRADE, 1))
+    got = []
+    try:
+        while True:
+            got.append(peer.recv()[0])
+    except (EOFError, ConnectionResetError):
+        pass
+    code = tp.wait_exit(process)
+    log = folder.read_log()
+    assert code == 0, "%s: exit %s\n%s" % (name, code, log)
+    assert got == [tp.BYE], (name, got)
+    assert DAMAGE_BOX % named in log, (name, log)
+    assert "多すぎる" not in log and 'caption="TRADE"' not in log, (name, log)
+    assert ("dialog 107" in log) != opening, (name, log)
+    assert ts.contents(folder.path) == before, name
+    tp.check_save(folder)
+
+
 def opening_ends_session(root, name, first_bytes, expected_box, expect_hello):
     folder = tp.Folder(root, name, "HOST")
     process, peer = start(folder, "wait open 106\nanswer ok\nwait closed 106\n")
@@ -172,6 +205,18 @@ def main():
     root = tp.work_root()
     try:
         session_through_bad_messages(root)
+        # Each damage ends a session of its own; they run side by side.
+        garbled = tp.message(tp.CHAT, 0, tp.text("garbled"), check=0x1234)
+        damages = [("garbled", garbled, "チェックワードが合いません", False)]
+        for number, (kind, param, record) in enumerate(broken_records()):
+            named = "武器のデータが範囲外です" if kind == tp.ADD_WEAPON else "傭兵のデータが範囲外です"
+            damages.append(("record%d" % number, tp.message(kind, param, record), named, False))
+        for number, name in enumerate([b"PE\x1b[2JER", b"PEER\r\n"]):
+            hello = tp.message(tp.HELLO, 2, tp.text(name))
+            damages.append(("name%d" % number, hello, "相手の名前に使えない文字があります", True))
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            for done in [pool.submit(damage_ends_session, root, *damage) for damage in damages]:
+                done.result()
         # Another version: the host has answered with its own HELLO and reports the version.
         opening_ends_session(root, "version", tp.message(tp.HELLO, 1, tp.text("OLD")), "相手とのバージョンが違います！", True)
         # BYE before any HELLO, and a connection that closes inside the first header.

@@ -105,7 +105,7 @@ class Peer:
 class Folder:
     """A program folder with the build's data and a company in slot 1, and its own lock folder."""
 
-    def __init__(self, root, name, hero, mercenaries=0):
+    def __init__(self, root, name, hero, mercenaries=0, seed=1):
         self.path = os.path.join(root, name)
         self.lock = os.path.join(root, name + ".lock")
         os.makedirs(self.path)
@@ -113,7 +113,8 @@ class Folder:
         for data in ("data.qz7", "data2.qz7", "data3.qz7", "DATA4.QZ7"):
             shutil.copy(os.path.join(os.environ["KESTREL_BIN"], data), self.path)
         subprocess.run([ktool(), "save", "new", self.path, "--hero", "0", "--name", hero, "--slot", "1",
-                        "--mercenaries", str(mercenaries)], check=True, stdout=subprocess.DEVNULL)
+                        "--mercenaries", str(mercenaries), "--seed", str(seed)], check=True,
+                       stdout=subprocess.DEVNULL)
         self.log = os.path.join(root, name + ".log")
 
     def start(self, program, args, script, port):
@@ -211,3 +212,14 @@ def check_save(folder):
 
 def work_root():
     return tempfile.mkdtemp(prefix="trade")
+
+
+def run_rows(rows, run_row):
+    """run_row(root, row) for each row, in one work folder that is removed afterwards."""
+    root = work_root()
+    try:
+        for row in rows:
+            run_row(root, row)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+    print("ok")

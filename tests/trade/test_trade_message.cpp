@@ -118,21 +118,45 @@ TEST(TradeReceive, GarbledTruncatedAndLongTexts) {
   cut.resize(40);
   stream.Add(cut);
   TradeMessage m;
-  EXPECT_EQ(ReceiveTradeMessage(stream.Source(), &m), TradeReceive::Garbled);
+  EXPECT_EQ(ReceiveTradeMessage(stream.Source(), &m), TradeReceive::BadCheckWord);
   ASSERT_EQ(ReceiveTradeMessage(stream.Source(), &m), TradeReceive::Message);
   EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(m.payload)), 90u);
   EXPECT_EQ(ReceiveTradeMessage(stream.Source(), &m), TradeReceive::Closed);
 }
 
-TEST(TradeReceive, OutOfRangeRecordsAreDropped) {
+TEST(TradeReceive, DamagedDataIsNamedAndThePartnersNameKeepsTheNameRule) {
   WeaponRecord kind = PeerBlade();
   kind.kind = 11;
   WeaponRecord id = PeerBlade();
   id.uniqueId = 40000;
-  for (const WeaponRecord& w : {kind, id}) {
+  UnitRecord unit{};
+  std::strcpy(unit.name, "DELTA");
+  unit.unitClass = 9;
+  unit.portrait = 3;
+  unit.spriteSet = 4;
+  struct Row {
+    const char* what;
+    TradeMessage message;
+    TradeReceive result;
+  };
+  const Row rows[] = {
+      {"weapon kind 11", MakeAddWeaponMessage(1, kind), TradeReceive::BadWeapon},
+      {"weapon id 40000", MakeAddWeaponMessage(1, id), TradeReceive::BadWeapon},
+      {"mercenary class 9", MakeAddUnitMessage(unit), TradeReceive::BadUnit},
+      {"name with ESC", MakeHelloMessage("PE\x1b[2JER"), TradeReceive::BadName},
+      {"name with CR LF", MakeHelloMessage("PEER\r\nHOST"), TradeReceive::BadName},
+      {"name with DEL", MakeHelloMessage("PEER\x7f"), TradeReceive::BadName},
+      {"lead byte with a control byte after it", MakeHelloMessage("PE\x82\x0a"), TradeReceive::BadName},
+      {"byte 0xFD", MakeHelloMessage("PE\xfd"), TradeReceive::BadName},
+      {"plain name", MakeHelloMessage("PEER"), TradeReceive::Message},
+      {"no name", MakeHelloMessage(""), TradeReceive::Message},
+      {"double-byte and half-width kana", MakeHelloMessage("\x83\x7a\x83\x58\x83\x67\xb1\xb2"), TradeReceive::Message},
+      {"name starting with a digit", MakeHelloMessage("7th"), TradeReceive::Message},
+  };
+  for (const Row& row : rows) {
     Stream stream;
-    stream.Add(Wire(MakeAddWeaponMessage(1, w)));
+    stream.Add(Wire(row.message));
     TradeMessage m;
-    EXPECT_EQ(ReceiveTradeMessage(stream.Source(), &m), TradeReceive::Garbled);
+    EXPECT_EQ(ReceiveTradeMessage(stream.Source(), &m), row.result) << row.what;
   }
 }

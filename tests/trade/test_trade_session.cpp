@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/command_line.h"
 #include "program/system_dialog.h"
@@ -121,6 +122,34 @@ bool ReceiveType(plat::TradeSocket& peer, u8 type, TradeMessage* m) {
   return Receive(peer, m) == TradeReceive::Message && m->type == type;
 }
 
+// The peer waits (it listens before the program starts as the connecting side), takes the program's
+// HELLO and answers with its own.
+bool AcceptPeer(plat::TradeSocket& host) {
+  TradeMessage m;
+  return host.Accept() == 0 && ReceiveType(host, MSG_HELLO, &m) && Send(host, MakeHelloMessage("PEER"));
+}
+
+// Everything the program sends until it closes the connection.
+std::vector<TradeMessage> ReceiveUntilClosed(plat::TradeSocket& peer) {
+  std::vector<TradeMessage> got;
+  TradeMessage m;
+  while (Receive(peer, &m) == TradeReceive::Message) got.push_back(m);
+  return got;
+}
+
+bool HasWeapon(const char* name) {
+  for (const WeaponRecord& w : g_armoury) {
+    if (std::strcmp(w.name, name) == 0) return true;
+  }
+  return false;
+}
+
+std::string Types(const std::vector<TradeMessage>& messages) {
+  std::string text;
+  for (const TradeMessage& m : messages) text += std::to_string(m.type) + "/" + std::to_string(m.param) + " ";
+  return text;
+}
+
 constexpr const char* kTradeQuestion = "相手からトレード要求がありました。\nトレードを行いますか？";
 
 }  // namespace
@@ -188,6 +217,146 @@ TEST_F(TradeSessionTest, APartnersRequestMustHaveSeenEveryOfferOfTheProgram) {
     EXPECT_EQ(SawBox(kTradeQuestion), row.carriedOut) << param;
     EXPECT_EQ(g_progress.trades, row.carriedOut ? 1u : 0u) << param;
     EXPECT_EQ(CountArmoury(), weapons - (row.carriedOut ? 1 : 0)) << param;
+  }
+}
+
+// Both sides ask for a trade before either has the other's request (each has the other's offer): the
+// waiting side keeps its request and leaves the partner's unanswered; the connecting side withdraws
+// its own and answers the partner's, refusing it when it missed an offer of its side. The program
+// plays either side against a peer that keeps the same rule; at most one trade is carried out.
+TEST_F(TradeSessionTest, CrossingRequestsLeaveOneStanding) {
+  struct Row {
+    const char* what;
+    bool programHosts;
+    u8 peerParam;          // 2: the peer's request saw the program's offer; 1: it missed it
+    bool peerOffersAgain;  // the peer (connecting) offers once more and refuses the program's request
+    std::string replies;   // what the program sends after its own request, as type/param
+    unsigned trades;
+    bool asked;
+    const char* details;
+  };
+  const Row rows[] = {
+      {"host, the peer confirms", true, 2, false, "", 1, false, "トレードを行いました。"},
+      {"host, the peer's lists changed", true, 1, true, "", 0, false, "トレード要求の後でリストが変わった為"},
+      {"client, lists in step", false, 2, false, "8/0 ", 1, true, "トレードを行いました。"},
+      {"client, the peer missed its offer", false, 1, false, "2/1 ", 0, false,
+       "相手からのトレード要求と行き違いました。\\r\\nトレード要求の後でリストが変わった為"},
+  };
+  for (const Row& row : rows) {
+    Restart();
+    PutInArmoury(0, Blade("OwnBlade", 17));
+    fake_.answers = {plat::BoxAnswer::Yes, plat::BoxAnswer::Ok};
+    // The program offers its weapon and asks once the peer's offer is in.
+    bool acted = false;
+    const auto wait = fake_.onDialogIdle;
+    fake_.onDialogIdle = [&](plat::DialogHandle dialog, int templateId) {
+      if (templateId != 107 || acted || g_tradeBlock.receiveCount != 1) return wait(dialog, templateId);
+      acted = true;
+      Act(plat::DialogActionKind::DoubleClick, 1008, 0);
+      Act(plat::DialogActionKind::Press, 1012);
+      return true;
+    };
+    plat::TradeSocket peer;
+    if (!row.programHosts) {
+      ASSERT_EQ(peer.Listen(port_), 0);
+    }
+    u8 programParam = 0;
+    std::vector<TradeMessage> replies;
+    std::thread partner([&] {
+      TradeMessage m;
+      if (!(row.programHosts ? OpenPeer(peer, port_) : AcceptPeer(peer))) return;
+      Send(peer, MakeAddWeaponMessage(4, Blade()));
+      if (!ReceiveType(peer, MSG_ADD_WEAPON, &m)) return;
+      Send(peer, MakeTradeMessage(MSG_TRADE, 0, row.peerParam));  // crosses the program's request
+      if (!ReceiveType(peer, MSG_TRADE, &m)) return;
+      programParam = m.param;
+      if (row.programHosts) {
+        // The peer connected: it withdraws its request and answers the program's.
+        if (row.peerOffersAgain) {
+          Send(peer, MakeAddWeaponMessage(5, Blade("Second", 31001)));
+          Send(peer, MakeAnswerMessage(1));
+        } else {
+          Send(peer, MakeTradeMessage(MSG_TRADE, 0, 0));
+        }
+      } else if (Receive(peer, &m) == TradeReceive::Message) {
+        replies.push_back(m);  // the waiting peer keeps its request: this answers it
+      }
+      Send(peer, MakeTradeMessage(MSG_BYE, 0, 0));
+      for (const TradeMessage& later : ReceiveUntilClosed(peer)) replies.push_back(later);
+    });
+    const int weapons = CountArmoury();
+    row.programHosts ? StartTradeHost() : StartTradeClient("127.0.0.1");
+    partner.join();
+    fake_.onDialogIdle = wait;
+    EXPECT_EQ(programParam, 2) << row.what;  // the program had the peer's offer
+    EXPECT_EQ(Types(replies), row.replies) << row.what;
+    EXPECT_EQ(g_progress.trades, row.trades) << row.what;
+    EXPECT_EQ(CountArmoury(), weapons) << row.what;
+    EXPECT_EQ(HasWeapon("OwnBlade"), row.trades == 0) << row.what;
+    EXPECT_EQ(HasWeapon("PeerBlade"), row.trades == 1) << row.what;
+    EXPECT_EQ(SawBox(kTradeQuestion), row.asked) << row.what;
+    EXPECT_TRUE(Logged(std::string("1011=\"") + row.details)) << row.what << "\n" << fake_.log.back();
+    EXPECT_TRUE(SawBox("相手との接続が中断されました")) << row.what;
+  }
+}
+
+// Damaged data comes only from a broken or hostile partner: the program leaves (BYE), names the
+// damage and takes nothing of it; what the partner sends after it (the offer withdrawn, an honest
+// request) reaches no trade.
+TEST_F(TradeSessionTest, DamagedDataEndsTheSession) {
+  UnitRecord unit{};
+  std::strcpy(unit.name, "DELTA");
+  unit.unitClass = 9;
+  unit.portrait = 3;
+  unit.spriteSet = 4;
+  WeaponRecord weapon = Blade();
+  weapon.kind = 11;
+  TradeMessage garbled = MakeChatMessage("hello");
+  garbled.payload[0] ^= 0x20;
+  struct Row {
+    const char* what;
+    bool opening;  // the damaged message is the peer's HELLO
+    TradeMessage damaged;
+    const char* named;
+  };
+  const Row rows[] = {
+      {"check word", false, garbled, "チェックワードが合いません"},
+      {"weapon out of range", false, MakeAddWeaponMessage(4, weapon), "武器のデータが範囲外です"},
+      {"mercenary out of range", false, MakeAddUnitMessage(unit), "傭兵のデータが範囲外です"},
+      {"a later HELLO with CR LF", false, MakeHelloMessage("PEER\r\n"), "相手の名前に使えない文字があります"},
+      {"name with ESC", true, MakeHelloMessage("PE\x1b[2JER"), "相手の名前に使えない文字があります"},
+  };
+  for (const Row& row : rows) {
+    Restart();
+    fake_.answers = {plat::BoxAnswer::Yes, plat::BoxAnswer::Ok};
+    std::vector<TradeMessage> got;
+    bool opened = row.opening;
+    std::thread partner([&] {
+      plat::TradeSocket peer;
+      if (row.opening) {
+        if (!ConnectPeer(peer, port_)) return;
+      } else if (!(opened = OpenPeer(peer, port_))) {
+        return;
+      }
+      Send(peer, row.damaged);
+      if (row.damaged.type == MSG_ADD_WEAPON) Send(peer, MakeRemoveWeaponMessage(4));
+      Send(peer, MakeAddWeaponMessage(6, Blade()));
+      Send(peer, MakeTradeMessage(MSG_TRADE, 0, 0));
+      got = ReceiveUntilClosed(peer);
+    });
+    const int weapons = CountArmoury();
+    StartTradeHost();
+    partner.join();
+    ASSERT_TRUE(opened) << row.what;
+    EXPECT_EQ(Types(got), "9/0 ") << row.what;  // BYE, and no answer to the request
+    const std::string text = std::string("不正なデータが送られてきました。\n（") + row.named + "）\nトレードを終了します。";
+    EXPECT_TRUE(SawBox(text)) << row.what << ": " << (fake_.boxes.empty() ? "" : fake_.boxes.front().text);
+    EXPECT_FALSE(SawBox(kTradeQuestion)) << row.what;
+    EXPECT_EQ(fake_.boxes.size(), 1u) << row.what;
+    EXPECT_EQ(g_progress.trades, 0u) << row.what;
+    EXPECT_EQ(CountArmoury(), weapons) << row.what;
+    EXPECT_EQ(Logged("dialog 107"), !row.opening) << row.what;
+    EXPECT_FALSE(Logged("PE\x1b")) << row.what;
   }
 }
 
