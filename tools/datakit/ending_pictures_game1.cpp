@@ -78,16 +78,8 @@ void PaintCompany(KitFrame& f, int firstX, int ground, int count, int colour) {
 // A caption over the lower part of a page: a dark panel with a gold rule and the lines centred.
 KitFrame Caption(std::initializer_list<const char*> lines) {
   KitFrame f = PageCanvas();
-  const int height = 30 + 28 * static_cast<int>(lines.size());
-  const int top = kWindowBottom - 16 - height;
-  KitFillRect(f, 40, top, 560, height, RampColour(kRampSteel, 1));
-  KitFrameRect(f, 40, top, 560, height, RampColour(kRampYellow, 11));
-  KitFrameRect(f, 43, top + 3, 554, height - 6, RampColour(kRampYellow, 6));
-  int baseline = top + 36;
-  for (const char* line : lines) {
-    DrawKitTextCentred(f, line, 320, baseline, TextStyle{20, kRampGrey, 9, 15, kBlack});
-    baseline += 28;
-  }
+  KitCaption(f, KitCaptionLook{40, 560, kWindowBottom - 16, 28, RampColour(kRampSteel, 1), RampColour(kRampYellow, 6)},
+             lines);
   return f;
 }
 
