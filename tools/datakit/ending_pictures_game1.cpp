@@ -88,7 +88,7 @@ KitFrame OpeningWords() {
   KitFrame f(640, 480);
   KitFillRect(f, 0, 0, 640, 480, kBlack);
   PaintStars(f, 0, 480, 120);
-  DrawKitTextCentred(f, "三つの迷宮は、すべて踏破された。", 320, 230, TextStyle{26, kRampGrey, 9, 15, kBlack});
+  DrawKitTextCentred(f, "三つの遺跡は、すべて踏破された。", 320, 230, TextStyle{26, kRampGrey, 9, 15, kBlack});
   DrawKitTextCentred(f, "――そして", 320, 280, TextStyle{20, kRampYellow, 8, 14, kBlack});
   return f;
 }
@@ -213,7 +213,7 @@ std::vector<u8> MakeGameOneEndingPictures() {
       case 1: picture.frames.push_back(OpeningWords()); break;
       case 2: picture.frames.push_back(LeavingTheDungeon()); break;
       case 3:
-        picture.frames.push_back(Caption({"第三の迷宮の最奥で、傭兵団は", "星海の秘宝を手にした。"}));
+        picture.frames.push_back(Caption({"最後の遺跡の最奥で、傭兵団は", "星海の秘宝を手にした。"}));
         break;
       case 4: picture.frames.push_back(TheTownWelcomes()); break;
       case 5:
