@@ -1,12 +1,13 @@
 #include "tools/datakit/battle_frames.h"
 
-#include <string>
 #include <string_view>
 
+#include "tools/datakit/dungeon_names.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_shapes.h"
 #include "tools/datakit/kit_text.h"
 #include "tools/datakit/palette.h"
+#include "tools/datakit/title_plates.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ constexpr int kFirstPlateFrame = 209;  // + dungeon 0..5
 constexpr int kFirstDigitFrame = 215;  // + digit 0..9
 
 // Dungeons 0..2, the cave, (unused) and the ranking battle.
-const char* const kPlateNames[6] = {"第一の遺跡", "第二の遺跡", "第三の遺跡", "ドルムアの洞窟", "", "ランキング戦"};
+const char* const kPlateNames[6] = {kKitDungeonNames[0], kKitDungeonNames[1], kKitDungeonNames[2],
+                                    kKitDungeonNames[3], "", "ランキング戦"};
+constexpr int kRankingPlate = 5;
 
 TextStyle Ink(int size, int ramp = kRampGrey, int low = 10, int high = 15) {
   return TextStyle{size, ramp, low, high, kKitShadow};
@@ -46,21 +49,9 @@ KitFrame NoLootNotice() {
   return f;
 }
 
-// The plate of a title card: the name, then "B" where the floor number follows at its right edge.
-KitFrame TitlePlate(int dungeon) {
-  KitFrame f(430, 64);
-  const std::string_view name = kPlateNames[dungeon];
-  if (name.empty()) return f;
-  KitFillRect(f, 40, 56, 360, 2, RampColour(kRampYellow, 9));
-  DrawKitText(f, name, 60, 46, Ink(36, kRampYellow, 9, 15));
-  if (dungeon != 5) DrawKitText(f, "B", 402, 50, Ink(40, kRampGrey, 10, 15));
-  return f;
-}
-
-KitFrame BigDigit(int digit) {
-  KitFrame f(32, 64);
-  DrawKitTextCentred(f, std::to_string(digit), 16, 50, Ink(40, kRampGrey, 10, 15));
-  return f;
+// The entry card's plates and digits, light on the card's dark grey.
+KitPlateLook EntryCardLook() {
+  return KitPlateLook{Ink(36, kRampYellow, 9, 15), Ink(40, kRampGrey, 10, 15), RampColour(kRampYellow, 9)};
 }
 
 }  // namespace
@@ -72,8 +63,9 @@ bool MakeBattleFrame(int n, KitFrame* out) {
   else if (n == kKnockedOutFrame) f = RowMark("負傷", kRampRed);
   else if (n == kLevelUpFrame) f = RowMark("LV UP", kRampOrange);
   else if (n == kNoLootFrame) f = NoLootNotice();
-  else if (n >= kFirstPlateFrame && n < kFirstPlateFrame + 6) f = TitlePlate(n - kFirstPlateFrame);
-  else if (n >= kFirstDigitFrame && n < kFirstDigitFrame + 10) f = BigDigit(n - kFirstDigitFrame);
+  else if (n >= kFirstPlateFrame && n < kFirstPlateFrame + 6)
+    f = KitTitlePlate(kPlateNames[n - kFirstPlateFrame], n - kFirstPlateFrame != kRankingPlate, EntryCardLook());
+  else if (n >= kFirstDigitFrame && n < kFirstDigitFrame + 10) f = KitTitleDigit(n - kFirstDigitFrame, EntryCardLook());
   else return false;
   return true;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datakit/dungeon_cards.h"
+#include "tools/datakit/dungeon_endings.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_shapes.h"
 #include "tools/datakit/kit_text.h"
@@ -137,14 +139,6 @@ KitFrame Icon(const std::string& label, int ramp, int width, int margin, int siz
   return f;
 }
 
-KitFrame ClosingPicture(const std::string& title, const std::string& line) {
-  KitFrame f(640, 400);
-  for (int y = 0; y < 400; ++y) KitFillRect(f, 0, y, 640, 1, RampColour(kRampViolet, 1 + y / 60));
-  DrawKitTextCentred(f, title, 320, 180, TextStyle{40, kRampYellow, 9, 15, kBlack});
-  DrawKitTextCentred(f, line, 320, 240, TextStyle{20, kRampGrey, 10, 15, kBlack});
-  return f;
-}
-
 KitFrame HelpText() {
   KitFrame f(320, 70);
   const TextStyle style{13, kRampGrey, 10, 15, kBlack};
@@ -167,10 +161,14 @@ KitFrame HelpPointers() {
 
 }  // namespace
 
-std::vector<u8> MakeDungeonSheet() {
+std::vector<u8> MakeDungeonSheet(KitGame game) {
   KitPicture picture = Sheet();
   for (int n = 0; n < kFrames; ++n) {
     KitFrame f(8, 8);
+    if (MakeDungeonCardFrame(n, &f) || MakeDungeonEndingFrame(game, n, &f)) {
+      picture.frames.push_back(std::move(f));
+      continue;
+    }
     if (n == 0) f = HudBackground();
     if (n >= 1 && n <= 13) f = Shadow(n);
     if (n >= 14 && n <= 17) f = Portrait(n - 14);
@@ -184,15 +182,11 @@ std::vector<u8> MakeDungeonSheet() {
     if (n == 29) f = TextPicture(60, 24, "ATTACK", 12, kRampRed, 17);
     if (n == 30) f = TextPicture(60, 24, "KEEP", 12, kRampGreen, 17);
     if (n == 31) f = TextPicture(60, 24, "RETREAT", 12, kRampCyan, 17);
-    if (n == 36) f = TextPicture(640, 100, "RETURN TO BASE", 40, kRampSteel, 64);
     if (n >= 47 && n <= 62) f = Treasure(n - 46);
     if (n == 63) f = Icon("DROP", kRampBrown, 28, 0, 9);
     if (n == 64) f = Icon("CHEST", kRampOrange, 40, 0, 11);
     if (n == 65) f = Icon("ORB", kRampCyan, 40, 0, 11);
     if (n == 66 || n == 67) f = Icon("GET!", kRampRed, 40, 4, 11);
-    if (n == 76) f = ClosingPicture("CONGRATULATIONS", "洞窟の最深部の主は倒れた。");
-    if (n == 77) f = ClosingPicture("THE CAVE IS SILENT", "傭兵たちは町へ帰ってゆく。");
-    if (n == 78) f = ClosingPicture("THE END?", "だが、冒険はまだ続く……");
     if (n == 83) f = HelpText();
     if (n == 84) f = HelpPointers();
     picture.frames.push_back(std::move(f));

@@ -98,6 +98,19 @@ KitFrame KitEndingFrame(int bandColour, std::string_view title) {
   return f;
 }
 
+void KitCaption(KitFrame& f, const KitCaptionLook& look, std::initializer_list<const char*> lines) {
+  const int height = 58 - look.lineGap + look.lineGap * static_cast<int>(lines.size());
+  const int top = look.bottom - height;
+  KitFillRect(f, look.left, top, look.width, height, look.fill);
+  KitFrameRect(f, look.left, top, look.width, height, RampColour(kRampYellow, 11));
+  KitFrameRect(f, look.left + 3, top + 3, look.width - 6, height - 6, look.innerRule);
+  int baseline = top + 36;
+  for (const char* line : lines) {
+    DrawKitTextCentred(f, line, 320, baseline, TextStyle{20, kRampGrey, 9, 15, kBlack});
+    baseline += look.lineGap;
+  }
+}
+
 KitFrame KitStaffRoll(int height, std::span<const KitRollLine> lines) {
   KitFrame f(640, height);
   int y = 0;

@@ -2,6 +2,7 @@
 // the tall staff roll.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,5 +26,11 @@ struct KitRollLine {
   int size;
   int ramp;
 };
+// A caption band standing on row `bottom`: a panel of one colour framed by a gold rule and a darker
+// inner rule, its lines centred, `lineGap` rows apart.
+struct KitCaptionLook {
+  int left, width, bottom, lineGap, fill, innerRule;
+};
+void KitCaption(KitFrame& f, const KitCaptionLook& look, std::initializer_list<const char*> lines);
 // A staff roll of the given height, clear around its centred lines so the background shows through.
 KitFrame KitStaffRoll(int height, std::span<const KitRollLine> lines);

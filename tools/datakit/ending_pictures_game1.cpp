@@ -78,16 +78,8 @@ void PaintCompany(KitFrame& f, int firstX, int ground, int count, int colour) {
 // A caption over the lower part of a page: a dark panel with a gold rule and the lines centred.
 KitFrame Caption(std::initializer_list<const char*> lines) {
   KitFrame f = PageCanvas();
-  const int height = 30 + 28 * static_cast<int>(lines.size());
-  const int top = kWindowBottom - 16 - height;
-  KitFillRect(f, 40, top, 560, height, RampColour(kRampSteel, 1));
-  KitFrameRect(f, 40, top, 560, height, RampColour(kRampYellow, 11));
-  KitFrameRect(f, 43, top + 3, 554, height - 6, RampColour(kRampYellow, 6));
-  int baseline = top + 36;
-  for (const char* line : lines) {
-    DrawKitTextCentred(f, line, 320, baseline, TextStyle{20, kRampGrey, 9, 15, kBlack});
-    baseline += 28;
-  }
+  KitCaption(f, KitCaptionLook{40, 560, kWindowBottom - 16, 28, RampColour(kRampSteel, 1), RampColour(kRampYellow, 6)},
+             lines);
   return f;
 }
 
@@ -96,7 +88,7 @@ KitFrame OpeningWords() {
   KitFrame f(640, 480);
   KitFillRect(f, 0, 0, 640, 480, kBlack);
   PaintStars(f, 0, 480, 120);
-  DrawKitTextCentred(f, "三つの迷宮は、すべて踏破された。", 320, 230, TextStyle{26, kRampGrey, 9, 15, kBlack});
+  DrawKitTextCentred(f, "三つの遺跡は、すべて踏破された。", 320, 230, TextStyle{26, kRampGrey, 9, 15, kBlack});
   DrawKitTextCentred(f, "――そして", 320, 280, TextStyle{20, kRampYellow, 8, 14, kBlack});
   return f;
 }
@@ -221,7 +213,7 @@ std::vector<u8> MakeGameOneEndingPictures() {
       case 1: picture.frames.push_back(OpeningWords()); break;
       case 2: picture.frames.push_back(LeavingTheDungeon()); break;
       case 3:
-        picture.frames.push_back(Caption({"第三の迷宮の最奥で、傭兵団は", "星海の秘宝を手にした。"}));
+        picture.frames.push_back(Caption({"最後の遺跡の最奥で、傭兵団は", "星海の秘宝を手にした。"}));
         break;
       case 4: picture.frames.push_back(TheTownWelcomes()); break;
       case 5:

@@ -67,7 +67,7 @@ const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     {"data3.qz7", "Data3\\DG_falf.k12", true, MakeLatinFont},
     {"data3.qz7", "Data3\\DG_mbox.k12", true, MakeMbox<kRampSteel>},
     {"data3.qz7", "Data3\\DG_mboxT.k12", true, MakeMboxT<kBankDungeon>},
-    {"data3.qz7", "Data3\\DG.k12", true, MakeDungeonSheet},
+    {"data3.qz7", "Data3\\DG.k12", true, MakeDungeonSheetOf<kKitGameTwo>},
     {"data3.qz7", "Data3\\effect.k12", true, MakeEffectSheet},
     {"data3.qz7", "Data3\\DG_text.k12", true, MakeDungeonHelpIcons},
     // data.qz7: the 43 sound effects (effect 7 only as .ogg).
@@ -151,7 +151,7 @@ const std::vector<KitEntry> kKitEntries = WithDungeonSprites({
     {"data.qz7", "Data\\DG_falf.k12", true, MakeLatinFont},
     {"data.qz7", "Data\\DG_mbox.k12", true, MakeMbox<kRampSteel>},
     {"data.qz7", "Data\\DG_mboxT.k12", true, MakeMboxT<kBankDungeon>},
-    {"data.qz7", "Data\\DG.k12", true, MakeDungeonSheet},
+    {"data.qz7", "Data\\DG.k12", true, MakeDungeonSheetOf<kKitGameOne>},
     {"data.qz7", "Data\\effect.k12", true, MakeEffectSheet},
     {"data.qz7", "Data\\DG_text.k12", true, MakeDungeonHelpIcons},
     // data.qz7: game I's opening story.

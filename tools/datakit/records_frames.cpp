@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tools/datakit/dungeon_names.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_text.h"
 #include "tools/datakit/palette.h"
@@ -37,7 +38,7 @@ KitFrame RecordsPage() {
   for (int r = 0; r < 4; ++r) Put(f, roles[r], 246 + r * 103 - 46, 155);
   // The three dungeons.
   Field(f, 100, 168, 524, 74);
-  const char* const dungeons[3] = {"遺跡１", "遺跡２", "遺跡３"};
+  const char* const dungeons[3] = {kKitDungeonNames[0], kKitDungeonNames[1], kKitDungeonNames[2]};
   const int rows[3] = {181, 202, 222};
   for (int d = 0; d < 3; ++d) {
     Put(f, dungeons[d], 130, rows[d] + 16);

@@ -131,7 +131,7 @@ const MessageText kSelectTexts[] = {
 
 
 const MessageText kDungeonTexts[] = {
-    {0, "ダンジョンから出ますか？"},
+    {0, "地上へ帰還しますか？"},
     {1, "次の階へ降りますか？"},
     {2, "この階を制覇しました。\n帰還しますか？"},
     {3, "操作の説明\nF1でいつでもこの説明を見られます。"},

@@ -1,10 +1,12 @@
 #include "tools/datakit/town_pictures_game1.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "tools/datakit/base_help_pictures.h"
 #include "tools/datakit/base_pictures.h"
+#include "tools/datakit/dungeon_names.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_shapes.h"
@@ -27,9 +29,9 @@ struct Place {
   int ramp;
 };
 const Place kPlaces[3] = {
-    {353, 189, "第一の遺跡", kRampSteel},
-    {443, 153, "第二の遺跡", kRampViolet},
-    {182, 261, "第三の遺跡", kRampRed},
+    {353, 189, kKitDungeonNames[0], kRampSteel},
+    {443, 153, kKitDungeonNames[1], kRampViolet},
+    {182, 261, kKitDungeonNames[2], kRampRed},
 };
 constexpr int kTownX = 548, kTownY = 300;  // the town's gate, where the roads start
 
@@ -185,10 +187,9 @@ KitFrame BossLineLabel() {
 
 // The stamp of a dungeon's beaten boss, with the boss's name.
 KitFrame BossStamp(int dungeon) {
-  static const char* const names[3] = {"リナーク撃破", "フューリエン撃破", "カーリアス撃破"};
   KitFrame f(118, 20);
   KitPanel(f, 0, 0, 118, 20, kRampRed, 8, 13, 3);
-  DrawKitTextCentred(f, names[dungeon], 59, 15, Ink(12, kRampYellow));
+  DrawKitTextCentred(f, std::string(kKitAreaNames[dungeon]) + "撃破", 59, 15, Ink(12, kRampYellow));
   return f;
 }
 
@@ -218,9 +219,9 @@ KitFrame TownFrame(int n) {
 // What game I's help strip says otherwise: the dungeons in place of the cave, and the notices of
 // the turns in which locked commands open.
 const KitHelpText kGameOneHelp[] = {
-    {18, "第一の遺跡：街の北にある遺跡へ出発します。"},
-    {19, "第二の遺跡：海沿いの遺跡へ出発します。"},
-    {20, "第三の遺跡：西の森の奥の遺跡へ出発します。"},
+    {18, "リナークの遺跡：街の北にある遺跡へ出発します。"},
+    {19, "フューリエンの遺跡：海沿いの遺跡へ出発します。"},
+    {20, "カーリアスの遺跡：西の森の奥の遺跡へ出発します。"},
     {21, ""},
     {42, "自由行動：地図の遺跡か、ランキング戦を選んで出撃します。"},
     {46, "【お知らせ】武器屋が店を開きました！\n「武器購入」と「武器売却」が使えるようになりました。"},
