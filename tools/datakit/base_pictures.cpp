@@ -8,6 +8,7 @@
 #include "tools/datakit/base_list_frames.h"
 #include "tools/datakit/base_widget_frames.h"
 #include "tools/datakit/battle_frames.h"
+#include "tools/datakit/hand_pointer.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
 #include "tools/datakit/palette.h"
@@ -392,15 +393,6 @@ KitFrame ChosenBar() {
   KitFrame f(92, 28);
   Gradient(f, 0, 0, 92, 28, kRampOrange, 13, 7);
   Outline(f, 0, 0, 92, 28, RampColour(kRampYellow, 15));
-  return f;
-}
-
-// The hand pointer of the help pages and the cursor.
-KitFrame HandPointer() {
-  KitFrame f(24, 24);
-  for (int y = 0; y < 16; ++y) Fill(f, 2, 2 + y, y / 2 + 1, 1, RampColour(kRampGrey, 15));
-  Outline(f, 1, 1, 10, 18, kInk);
-  Fill(f, 6, 14, 5, 8, RampColour(kRampGrey, 15));
   return f;
 }
 
