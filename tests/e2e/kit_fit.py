@@ -1,11 +1,23 @@
 """The data kit's pictures and texts against the room the screens give them, in both games' data: the
-hand pointer's tip."""
+hand pointer's tip and the dungeon's controls message."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from kit_frames import GAMES, frames, pixels  # noqa: E402
 from ktool_harness import check, finish  # noqa: E402
+
+
+def ink_bands(drawn):
+    """The runs of rows that hold ink, as (first, last) pairs: the lines of a text."""
+    rows = sorted({y for _, y in drawn})
+    bands = []
+    for y in rows:
+        if bands and y == bands[-1][1] + 1:
+            bands[-1][1] = y
+        else:
+            bands.append([y, y])
+    return bands
 
 
 for archive, folder in GAMES:
@@ -21,5 +33,23 @@ for archive, folder in GAMES:
     tip = sorted(x for x, y in hand if y == lowest)
     check((tip, lowest) == ([16], 20),
           "%s: the hand's lowest ink is %r in row %d, not (16, 20)" % (archive, tip, lowest))
+
+    # The dungeon's controls, message 3 of DG_mboxT over the message window (DG_mbox frame 0, the
+    # same size, its frame 8 pixels wide): a title and at least four lines, each whole inside the
+    # window's frame.
+    window = frames(archive, folder + "DG_mbox.k12")
+    messages = frames(archive, folder + "DG_mboxT.k12")
+    if len(messages) < 4 or not window:
+        check(False, "%s: the dungeon's message sheet has %d frames" % (archive, len(messages)))
+        continue
+    drawn = pixels(messages[3])
+    xs = [x for x, _ in drawn]
+    width = window[0][0]
+    check(min(xs) > 8 and max(xs) < width - 9, "%s: the controls reach columns %d to %d of the %d-pixel window"
+          % (archive, min(xs), max(xs), width))
+    lines = ink_bands(drawn)
+    check(len(lines) >= 5, "%s: the controls message has %d lines" % (archive, len(lines)))
+    check(lines and lines[0][0] > 8 and lines[-1][1] < messages[3][1] - 1,
+          "%s: the controls message spans rows %r" % (archive, lines[:1] + lines[-1:]))
 
 finish("kit fit")
