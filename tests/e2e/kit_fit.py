@@ -1,5 +1,5 @@
 """The data kit's pictures and texts against the room the screens give them, in both games' data: the
-hand pointer's tip and the dungeon's controls message."""
+hand pointer's tip, the dungeon's controls message and the records page's counter labels."""
 import os
 import sys
 
@@ -33,6 +33,20 @@ for archive, folder in GAMES:
     tip = sorted(x for x, y in hand if y == lowest)
     check((tip, lowest) == ([16], 20),
           "%s: the hand's lowest ink is %r in row %d, not (16, 20)" % (archive, tip, lowest))
+
+    # The records page (frame 230): the game writes the four counters from (246 + 103 r, 142), each
+    # at most two digits; a counter's label stands between the one before and its own place.
+    page = pixels(base[230])
+    field = page.get((610, 150))
+    ink = {p for p, c in page.items() if 140 <= p[1] < 160 and c != field}
+    for r in range(4):
+        x = 246 + 103 * r
+        start = x - 103 + 16 if r else 172
+        check(any(start < px < x - 1 for px, _ in ink),
+              "%s: no label before the records page's counter %d" % (archive, r + 1))
+        marked = sorted(p for p in ink if x - 1 <= p[0] < x + 16)
+        check(not marked,
+              "%s: the records page draws at %r, where counter %d is written" % (archive, marked[:3], r + 1))
 
     # The dungeon's controls, message 3 of DG_mboxT over the message window (DG_mbox frame 0, the
     # same size, its frame 8 pixels wide): a title and at least four lines, each whole inside the
