@@ -1,11 +1,30 @@
 """The data kit's pictures and texts against the room the screens give them, in both games' data: the
-hand pointer's tip, the dungeon's controls message and the records page's counter labels."""
+hand pointer's tip, the dungeon's controls message, the function-key labels beside the list rows and
+the records page's counter labels."""
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from kit_frames import GAMES, frames, pixels  # noqa: E402
 from ktool_harness import check, finish  # noqa: E402
+
+
+def measured_width(frame):
+    """A glyph's width as the game measures it: its last column with a pixel other than 0, plus 1."""
+    columns = [x for (x, _), c in pixels(frame).items() if c != 0]
+    return max(columns) + 1 if columns else 0
+
+
+def label_ink(latin, digits, number):
+    """The columns the keyboard's row label "F" + number covers, written at x 612 as the list does:
+    the letter 2 pixels left of the pen, advancing by its width - 4, then the digits 8 apart."""
+    letter = latin[ord("F") - ord("A")]
+    columns = {x + 610 for x, _ in pixels(letter)}
+    pen = 612 + measured_width(letter) - 4
+    for digit in str(number):
+        columns |= {x + pen for x, _ in pixels(digits[int(digit)])}
+        pen += 8
+    return min(columns), max(columns)
 
 
 def ink_bands(drawn):
@@ -33,6 +52,22 @@ for archive, folder in GAMES:
     tip = sorted(x for x, y in hand if y == lowest)
     check((tip, lowest) == ([16], 20),
           "%s: the hand's lowest ink is %r in row %d, not (16, 20)" % (archive, tip, lowest))
+
+    # The row labels F1 to F12 from x 612 stand clear of the row buttons (frame 43 at x 98) and
+    # inside the list's background (frames 5 and 10) and border (frames 1 and 3).
+    latin = frames(archive, folder + "mati_falf.k12")
+    digits = frames(archive, folder + "mati_fnum.k12")
+    spans = [label_ink(latin, digits, n) for n in range(1, 13)]
+    left, right = min(s[0] for s in spans), max(s[1] for s in spans)
+    row_end = 98 + base[43][0] - 1
+    check(row_end < left, "%s: the row buttons reach x %d, over the labels from x %d" % (archive, row_end, left))
+    for n in (5, 10):
+        edge = max(x for (x, y) in pixels(base[n]) if y == 150)
+        check(right < edge,
+              "%s: the labels reach x %d, the list background %d ends at x %d" % (archive, right, n, edge))
+    for n in (1, 3):
+        border = min(x for (x, y) in pixels(base[n]) if y == 150 and x > 400)
+        check(right < border, "%s: the labels reach x %d, the border %d begins at x %d" % (archive, right, n, border))
 
     # The records page (frame 230): the game writes the four counters from (246 + 103 r, 142), each
     # at most two digits; a counter's label stands between the one before and its own place.

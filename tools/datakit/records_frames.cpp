@@ -4,6 +4,7 @@
 
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_text.h"
+#include "tools/datakit/list_window_frame.h"
 #include "tools/datakit/palette.h"
 
 namespace {
@@ -27,7 +28,7 @@ void Field(KitFrame& f, int x, int y, int w, int h) {
 
 KitFrame RecordsPage() {
   KitFrame f(640, 372);
-  KitPanel(f, 96, 48, 532, 322, kRampSteel, 2, 7, 0);
+  KitPanel(f, kListWindowLeft, 48, kListWindowRight + 1 - kListWindowLeft, 322, kRampSteel, 2, 7, 0);
   // The company: team averages, map abilities, weapon magic, roles.
   Field(f, 100, 52, 524, 110);
   Put(f, "部隊の記録", 106, 70, Heading());
