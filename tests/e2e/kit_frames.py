@@ -8,10 +8,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ktool_harness import check, finish, ktool  # noqa: E402
-from qz7_format import read_k12  # noqa: E402
+from kit_pictures import frames as read_frames  # noqa: E402
+from ktool_harness import check, finish  # noqa: E402
 
-BIN = os.environ["KESTREL_BIN"]
 ARCHIVES = {1: ("data.qz7", "Data\\"), 2: ("data3.qz7", "Data3\\")}
 BOTH = (1, 2)
 WHITE, BLACK, CARD_GREY = 31, 16, 15
@@ -80,9 +79,7 @@ OWN_WORDS = [
 def sheet(game, name, cache={}):
     if (game, name) not in cache:
         archive, folder = ARCHIVES[game]
-        got = ktool("cat", os.path.join(BIN, archive), folder + name + ".k12")
-        check(got.returncode == 0, "game %d: no %s.k12 in %s" % (game, name, archive))
-        cache[(game, name)] = read_k12(got.stdout) if got.returncode == 0 else None
+        cache[(game, name)] = read_frames(archive, folder + name + ".k12") or None
     return cache[(game, name)]
 
 

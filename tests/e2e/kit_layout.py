@@ -5,23 +5,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ktool_harness import check, finish, ktool  # noqa: E402
-from qz7_format import read_k12  # noqa: E402
-
-BIN = os.environ["KESTREL_BIN"]
-GAMES = (("data3.qz7", "Data3\\"), ("data.qz7", "Data\\"))
-
-
-def frames(archive, path):
-    got = ktool("cat", os.path.join(BIN, archive), path)
-    check(got.returncode == 0, "cat %s from %s failed" % (path, archive))
-    return read_k12(got.stdout) if got.returncode == 0 else []
-
-
-def pixels(frame):
-    """{(x, y): colour} of the frame's drawn pixels."""
-    _, _, _, top, _, rows = frame
-    return {(x, top + y): c for y, row in enumerate(rows) for x, c in row.items()}
+from kit_pictures import GAMES, frames, pixels  # noqa: E402
+from ktool_harness import check, finish  # noqa: E402
 
 
 def ink_box(frame):

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The cave from a save at turn 2 in phase 3 with a team of four. The regular edition: the cave
-# command and its question, the title card, the first floor drawn, the hero walking off the start
-# gate and back and leaving by it, the three results pages, then turn 3 phase 1 saved with one
-# cave visit and one battle more. The tools edition refuses the cave with its message.
+# command and its question, the title card, the first floor drawn, F1's controls over it, the hero
+# walking off the start gate and back and leaving by it, the three results pages, then turn 3 phase 1
+# saved with one cave visit and one battle more. The tools edition refuses the cave with its message.
 source "$(dirname "$0")/lib.sh"
 
 : "${KESTREL_TOOLS:?the folder of the built tools}"
@@ -36,6 +36,11 @@ screenshot $WORK/question.bmp
 press enter
 wait task TickDungeonScene 8000
 wait frames 10
+press f1
+wait frames 10
+screenshot $WORK/controls.bmp
+press enter
+wait frames 5
 key down ctrl
 press s
 key up ctrl
@@ -70,6 +75,11 @@ grep -A1000 "task 5 TickDungeonScene" "$WORK/log" | grep -q "^task 4 EnterBaseSc
 grep -A1000 "task 4 EnterBaseScene" "$WORK/log" | grep -q "^write k_save1.dat.tmp" || fail "no save at the banner"
 [ -f "$dir/scr_shot.bmp" ] || fail "Ctrl+S wrote no screenshot of the floor"
 [ "$(colours "$dir/scr_shot.bmp")" -gt 40 ] || fail "the floor's screenshot is nearly blank"
+# F1 on the floor shows the floor's controls, message 3 of the dungeon's message sheet.
+"$KTOOL" cat "$KESTREL_BIN/data3.qz7" 'Data3\DG_mboxT.k12' > "$WORK/DG_mboxT.k12" &&
+  "$KTOOL" png "$WORK/DG_mboxT.k12" 3 "$WORK/controls.png" >/dev/null || fail "ktool cannot draw the controls message"
+python3 "$(dirname "$0")/message_shown.py" "$WORK/controls.bmp" "$WORK/controls.png" 120 100 0.9 >/dev/null ||
+  fail "F1 on the floor does not show the controls"
 for page in question gate battle_page growth_page loot_page; do
   [ -f "$WORK/$page.bmp" ] || fail "no screenshot $page"
 done

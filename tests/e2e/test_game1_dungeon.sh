@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Game I's way onto a floor: a company in the free phase opens the first dungeon's list from the map,
 # picks its first floor and the dungeon scene starts on it with the dungeon's own tile sheet and the
-# team on the floor; the unit panel and the floor's name stand where game I puts them.
+# team on the floor; the unit panel and the floor's name stand where game I puts them; F1 shows the
+# floor's controls.
 source "$(dirname "$0")/lib.sh"
 : "${KESTREL_TOOLS:?the folder of the built tools}"
 KTOOL="$KESTREL_TOOLS/ktool"
@@ -18,6 +19,11 @@ press enter
 wait task TickDungeonScene 8000
 wait frames 10
 screenshot $WORK/floor.bmp
+press f1
+wait frames 10
+screenshot $WORK/controls.bmp
+press enter
+wait frames 5
 quit"
 expect_status 0
 expect_log "task 4 EnterDungeonScene"
@@ -37,5 +43,15 @@ for x in 50 160 265 370; do
   [ "$(shot_pixel "$WORK/floor.bmp" $x 402)" != "$(shot_pixel "$WORK/floor.bmp" 580 402)" ] ||
     fail "no member slot at x $x"
 done
+
+# F1 on the floor shows game I's controls, message 3 of its dungeon message sheet. The dungeon's
+# palette is its own, a little brighter than the picture's, so most pixels match and not all; the
+# floor before F1 matches far fewer.
+"$KTOOL" cat "$KESTREL_BIN/data.qz7" 'Data\DG_mboxT.k12' > "$WORK/DG_mboxT.k12" &&
+  "$KTOOL" png "$WORK/DG_mboxT.k12" 3 "$WORK/controls.png" >/dev/null || fail "ktool cannot draw the controls message"
+python3 "$(dirname "$0")/message_shown.py" "$WORK/controls.bmp" "$WORK/controls.png" 120 100 0.75 >/dev/null ||
+  fail "F1 on the floor does not show the controls"
+python3 "$(dirname "$0")/message_shown.py" "$WORK/floor.bmp" "$WORK/controls.png" 120 100 0.75 --absent >/dev/null ||
+  fail "the floor shows the controls before F1"
 
 echo "1 passed, 0 failed"

@@ -8,8 +8,10 @@
 #include "tools/datakit/base_list_frames.h"
 #include "tools/datakit/base_widget_frames.h"
 #include "tools/datakit/battle_frames.h"
+#include "tools/datakit/hand_pointer.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
+#include "tools/datakit/list_window_frame.h"
 #include "tools/datakit/palette.h"
 #include "tools/datakit/records_frames.h"
 #include "tools/datakit/scene_pictures.h"
@@ -167,8 +169,8 @@ KitFrame BaseBackground() {
 // A lit border around the list window, in a ramp: phase 1 and 2 lists, phase 3 lists and results.
 KitFrame ListBorder(int ramp) {
   KitFrame f(640, 374);
-  Outline(f, 94, 45, 536, 328, RampColour(ramp, 13));
-  Outline(f, 93, 44, 538, 330, RampColour(ramp, 8));
+  Outline(f, 94, 45, kListWindowRight + 2 - 94, 328, RampColour(ramp, 13));
+  Outline(f, 93, 44, kListWindowRight + 3 - 93, 330, RampColour(ramp, 8));
   return f;
 }
 
@@ -234,10 +236,10 @@ KitFrame MiniMapLabel() {
 
 KitFrame ListBackground(int ramp) {
   KitFrame f(640, 372);
-  Box(f, 96, 48, 532, 322, ramp, 2, true);
-  Fill(f, 98, 56, 526, 30, RampColour(ramp, 4));
+  Box(f, kListWindowLeft, 48, kListWindowRight + 1 - kListWindowLeft, 322, ramp, 2, true);
+  Fill(f, kListRowLeft, 56, kListWindowRight - kListRowLeft, 30, RampColour(ramp, 4));
   for (int r = 0; r < 12; ++r) {
-    if (r % 2 == 1) Fill(f, 98, 87 + 23 * r, 526, 23, RampColour(ramp, 3));
+    if (r % 2 == 1) Fill(f, kListRowLeft, 87 + 23 * r, kListWindowRight - kListRowLeft, 23, RampColour(ramp, 3));
   }
   return f;
 }
@@ -245,8 +247,10 @@ KitFrame ListBackground(int ramp) {
 // The row lines of a unit list, coloured by what the list is for.
 KitFrame UnitListSubFrame(int ramp) {
   KitFrame f(640, 366);
-  for (int r = 0; r < 12; ++r) Fill(f, 98, 87 + 23 * r + 22, 526, 1, RampColour(ramp, 7));
-  Fill(f, 98, 86, 526, 1, RampColour(ramp, 10));
+  for (int r = 0; r < 12; ++r) {
+    Fill(f, kListRowLeft, 87 + 23 * r + 22, kListWindowRight - kListRowLeft, 1, RampColour(ramp, 7));
+  }
+  Fill(f, kListRowLeft, 86, kListWindowRight - kListRowLeft, 1, RampColour(ramp, 10));
   return f;
 }
 
@@ -395,15 +399,6 @@ KitFrame ChosenBar() {
   return f;
 }
 
-// The hand pointer of the help pages and the cursor.
-KitFrame HandPointer() {
-  KitFrame f(24, 24);
-  for (int y = 0; y < 16; ++y) Fill(f, 2, 2 + y, y / 2 + 1, 1, RampColour(kRampGrey, 15));
-  Outline(f, 1, 1, 10, 18, kInk);
-  Fill(f, 6, 14, 5, 8, RampColour(kRampGrey, 15));
-  return f;
-}
-
 // A frame of the sheet that this game's screens never draw (game I draws its own in its places):
 // one transparent pixel.
 KitFrame Unused() { return KitFrame(1, 1); }
@@ -442,7 +437,7 @@ bool MakeOwnFrame(int n, KitFrame* out) {
     case 24: f = PageButton(false); return true;
     case 25: f = PageButton(true); return true;
     case 26: f = Button(88, 28, "", 14, kRampBrown, true); return true;
-    case 43: f = RowButton(526); return true;
+    case 43: f = RowButton(kListRowButtonWidth); return true;
     case 44: f = ChosenBar(); return true;
     case 45: f = HandPointer(); return true;
     case 70: f = TitlePlate(); return true;

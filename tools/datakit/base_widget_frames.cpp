@@ -10,6 +10,7 @@
 
 #include "tools/datakit/kit_shapes.h"
 #include "tools/datakit/kit_text.h"
+#include "tools/datakit/list_window_frame.h"
 #include "tools/datakit/palette.h"
 
 namespace {
@@ -176,7 +177,7 @@ KitFrame RecipeHeader() {
 KitFrame DetailLabels() {
   KitFrame f(640, 368);
   constexpr int kRule = 139;
-  KitFillRect(f, 97, 47, 530, 321, RampColour(kRampBlue, 2));
+  KitFillRect(f, kListWindowLeft + 1, 47, kListWindowRight - 1 - kListWindowLeft, 321, RampColour(kRampBlue, 2));
   KitFrameRect(f, 489, 55, 136, 142, kRule);
   for (int y : {129, 175}) KitFillRect(f, 98, y, 391, 1, kRule);
   for (int y : {243, 269, 313}) KitFillRect(f, 98, y, 526, 1, kRule);

@@ -5,11 +5,15 @@
 #include "tools/datakit/dungeon_names.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_text.h"
+#include "tools/datakit/list_window_frame.h"
 #include "tools/datakit/palette.h"
 
 namespace {
 
 constexpr int kInk = 16;
+// Where the game writes the first of the four role counts, and the step to the next.
+constexpr int kRoleCountX = 246;
+constexpr int kRoleCountStep = 103;
 
 TextStyle Label(int size = 12) { return TextStyle{size, kRampYellow, 9, 15, kInk}; }
 TextStyle Heading() { return TextStyle{15, kRampGrey, 9, 15, kInk}; }
@@ -25,7 +29,7 @@ void Field(KitFrame& f, int x, int y, int w, int h) {
 
 KitFrame RecordsPage() {
   KitFrame f(640, 372);
-  KitPanel(f, 96, 48, 532, 322, kRampSteel, 2, 7, 0);
+  KitPanel(f, kListWindowLeft, 48, kListWindowRight + 1 - kListWindowLeft, 322, kRampSteel, 2, 7, 0);
   // The company: team averages, map abilities, weapon magic, roles.
   Field(f, 100, 52, 524, 110);
   Put(f, "部隊の記録", 106, 70, Heading());
@@ -33,9 +37,15 @@ KitFrame RecordsPage() {
   Put(f, "FORCE", 200, 90);
   Put(f, "探索能力", 106, 109);
   Put(f, "武器魔法", 106, 132);
-  Put(f, "隊員の役割", 106, 155);
-  const char* const roles[4] = {"役割Ａ", "役割Ｂ", "役割Ｃ", "役割Ｄ"};
-  for (int r = 0; r < 4; ++r) Put(f, roles[r], 246 + r * 103 - 46, 155);
+  // The four counters of members whose crest or skill guards them: against blows (crests that cut
+  // a blow's damage, the skill that outlives a killing blow), against magic and traps, against
+  // poison and the other states (with the skills that turn a state into a ForceUP), and against
+  // instant death. The game writes each count at x 246 + 103 r; its label ends just before it.
+  Put(f, "隊員の耐性", 106, 155);
+  const char* const guards[4] = {"打撃耐性", "魔法耐性", "状態耐性", "即死耐性"};
+  for (int r = 0; r < 4; ++r) {
+    Put(f, guards[r], kRoleCountX + r * kRoleCountStep - 6 - MeasureKitText(guards[r], Label()), 155);
+  }
   // The three dungeons.
   Field(f, 100, 168, 524, 74);
   const char* const dungeons[3] = {kKitDungeonNames[0], kKitDungeonNames[1], kKitDungeonNames[2]};
@@ -62,14 +72,19 @@ KitFrame RecordsPage() {
   return f;
 }
 
-// Icons of the weapon-magic kinds: a plate as wide as the gap before the count.
+// Icons of the weapon-magic kinds: a plate as wide as the gap before the count, named after the
+// effect as the weapon lines name it (Lightning, Poison, Hurricane, Death, Orb break, Darkness,
+// Dragon Kill, Cross fire).
 KitFrame MagicIcon(int kind) {
-  static const char* const names[8] = {"雷撃", "毒", "疾風", "即死", "破珠", "暗黒", "竜殺", "十字"};
+  static const char* const names[8] = {"雷撃", "毒", "嵐", "即死", "オーブ", "暗黒", "竜殺し", "クロス"};
   static const int widths[8] = {39, 24, 24, 39, 44, 39, 39, 44};
   static const int ramps[8] = {kRampYellow, kRampGreen, kRampCyan, kRampGrey, kRampBlue, kRampViolet, kRampRed, kRampOrange};
   KitFrame f(widths[kind], 20);
   KitPanel(f, 0, 0, f.width, f.height, ramps[kind], 5, 10, 2);
-  DrawKitTextCentred(f, names[kind], f.width / 2, 15, TextStyle{12, kRampGrey, 10, 15, kInk});
+  // The name inside the plate's 2-pixel rims, a size smaller where the plate is narrow for it.
+  TextStyle style{12, kRampGrey, 10, 15, kInk};
+  while (MeasureKitText(names[kind], style) > f.width - 4) --style.pixelSize;
+  DrawKitTextCentred(f, names[kind], f.width / 2, 15, style);
   return f;
 }
 

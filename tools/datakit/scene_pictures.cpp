@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/datakit/dungeon_controls.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
@@ -134,7 +135,6 @@ const MessageText kDungeonTexts[] = {
     {0, "地上へ帰還しますか？"},
     {1, "次の階へ降りますか？"},
     {2, "この階を制覇しました。\n帰還しますか？"},
-    {3, "操作の説明\nF1でいつでもこの説明を見られます。"},
     {4, "地下２階に着きました。\nここから敵が強くなります。"},
     {5, "洞窟の最深部に\n着きました。"},
 };
@@ -193,7 +193,9 @@ KitFrame MessagePictureFrame(const std::string& text) {
   return f;
 }
 
-std::vector<u8> MakeMessagePictures(MessageBank which) {
+namespace {
+
+std::vector<KitFrame> MessageFrames(MessageBank which) {
   const Bank bank = BankOf(which);
   std::vector<KitFrame> frames;
   for (int n = 0; n < bank.frames; ++n) {
@@ -203,5 +205,15 @@ std::vector<u8> MakeMessagePictures(MessageBank which) {
     }
     frames.push_back(MessagePictureFrame(text));
   }
+  return frames;
+}
+
+}  // namespace
+
+std::vector<u8> MakeMessagePictures(MessageBank which) { return EncodeK12(SheetOf(MessageFrames(which))); }
+
+std::vector<u8> MakeDungeonMessagePictures(KitGame game) {
+  std::vector<KitFrame> frames = MessageFrames(kBankDungeon);
+  frames[kDungeonControlsMessage] = DungeonControlsFrame(game);
   return EncodeK12(SheetOf(std::move(frames)));
 }

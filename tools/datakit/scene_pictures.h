@@ -25,6 +25,9 @@ std::vector<u8> MakeTitlePicture(KitGame game);
 // The message window: frame 0 the window, frame 1 the OK and Yes button, frame 2 the No button.
 std::vector<u8> MakeMessageWindow(int ramp);
 std::vector<u8> MakeMessagePictures(MessageBank bank);
+// The dungeon's bank (DG_mboxT) of a game: its message 3 lists the controls of the floor.
+constexpr int kDungeonControlsMessage = 3;
+std::vector<u8> MakeDungeonMessagePictures(KitGame game);
 // One message picture: the lines of the text (separated by '\n') centred in the window.
 KitFrame MessagePictureFrame(const std::string& text);
 
@@ -44,4 +47,8 @@ std::vector<u8> MakeMbox() {
 template <int Bank>
 std::vector<u8> MakeMboxT() {
   return MakeMessagePictures(static_cast<MessageBank>(Bank));
+}
+template <int Game>
+std::vector<u8> MakeDungeonMboxT() {
+  return MakeDungeonMessagePictures(static_cast<KitGame>(Game));
 }
