@@ -47,15 +47,14 @@ void RestoreMemberForNextFloor(UnitRecord& unit, int floorCleared) {
 }
 
 #if !TOOLS_EDITION && KESTREL_GAME != 1
+u8 g_secondFloorNoticeShown = 0;
+
 namespace {
 
 constexpr int kFirstMonsterSet = 10;
 constexpr int kLastFloor = 23;
 constexpr u16 kSecondFloorMessage = 4;
 constexpr u16 kLastFloorMessage = 5;
-
-// Shown on the first descent onto the second floor in a run of the program.
-u8 g_secondFloorNoticeShown = 0;
 
 bool FloorNeedsMonster(int dungeon, int floor, int monster) {
   const SpawnEntry& row = g_spawnTable[dungeon][floor];

@@ -82,7 +82,12 @@ int ApplyInstantDeath(UnitRecord* unit) {
 #if KESTREL_GAME != 1
   immune = immune || monster >= 46;
 #endif
-  immune = immune || (HasSkill(unit, 20) && g_random.Mod(100) < 40) || unit->crest == 10;
+  if (HasSkill(unit, 20)) {
+    // Rolled for every unit with the skill, also when it is immune already.
+    const int roll = g_random.Mod(100);
+    immune = immune || roll < 40;
+  }
+  immune = immune || unit->crest == 10;
   if (immune) {
     unit->effectId = kResistAnim;
     return 0;

@@ -191,7 +191,8 @@ int ResolveAttack(UnitRecord* attacker, UnitRecord* defender, int percent) {
     int total = std::max(damage + magic, 0);
     if (HasSkill(defender, 21) || defender->portrait == 5 || defender->portrait == 6) {
       total = std::min(total, 99);
-      if (defender->hp > 4 && defender->hp <= total && g_random.Mod(100) < 80) total = defender->hp - 1;
+      const int roll = g_random.Mod(100);  // rolled whenever the skill could save the defender
+      if (defender->hp > 4 && defender->hp <= total && roll < 80) total = defender->hp - 1;
     }
     defender->hp = static_cast<u8>(std::clamp(defender->hp - total, 0, kMaxHp));
   }

@@ -62,7 +62,9 @@ int TryMonsterDrop(const UnitRecord* attacker, const UnitRecord* defender) {
   FloorTreasure record{};
   record.weaponTemplate = static_cast<u8>(drop);
   record.attackBonus = static_cast<i8>(g_random.Mod(2));
-  if (g_weaponTemplates[drop].effect == 0 && g_random.Mod(100) < kEffectChance) {
+  // The chance of an effect is rolled for every drop; it counts only when the template has none.
+  const bool effectRoll = g_random.Mod(100) < kEffectChance;
+  if (g_weaponTemplates[drop].effect == 0 && effectRoll) {
     record.effect = static_cast<u8>(PickRandomEffect(g_weaponTemplates[drop].kind));
     record.power = static_cast<i8>(RollEffectPower(record.effect));
   }

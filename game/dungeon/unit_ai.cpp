@@ -109,9 +109,11 @@ struct Decision {
       case 2:
         if (!Hurt()) return Approach();
         return Roll(20);
-      case 3:
-        if (!Hurt() && g_random.Mod(100) >= 40) return Roll2(10);
+      case 3: {
+        const int roll = g_random.Mod(100);  // rolled for hurt units too
+        if (!Hurt() && roll >= 40) return Roll2(10);
         return Roll(Monster() ? 20 : 10);
+      }
       case 4:
         return Formation();
       default: {  // 5

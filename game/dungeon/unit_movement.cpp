@@ -187,7 +187,9 @@ void SteerTowards(UnitRecord* unit, int tx, int ty) {
       int steps = 0;
       const int line = FindEnemyInLine(unit, range, &steps);
       if (line >= ACTION_ATTACK) {
-        if (steps > 0 || g_random.Mod(100) >= 30) {
+        // Rolled for every enemy found; it decides only for an adjacent one.
+        const int roll = g_random.Mod(100);
+        if (steps > 0 || roll >= 30) {
           unit->action = static_cast<u8>(line);
           unit->frame = 0;
           return;

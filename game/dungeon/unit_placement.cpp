@@ -18,12 +18,15 @@ constexpr int kRankingKeepAwayRadius = 5;
 
 void PlaceTeamAt(int team, int x, int y) {
   TeamRecord& t = g_teams[team];
-  // A team without a leader has nobody to place (only a floor without monsters leaves one so).
-  if (t.members[0] == 0) return;
-  UnitRecord& leader = g_units[t.members[0]];
-  leader.x = static_cast<i16>(x);
-  leader.y = static_cast<i16>(y);
-  leader.action = static_cast<u8>(g_random.Range(0, 7));
+  // The facing is drawn also for a team without a leader (only a floor without monsters leaves one
+  // so), which has nobody to turn.
+  const u8 facing = static_cast<u8>(g_random.Range(0, 7));
+  if (t.members[0] != 0) {
+    UnitRecord& leader = g_units[t.members[0]];
+    leader.x = static_cast<i16>(x);
+    leader.y = static_cast<i16>(y);
+    leader.action = facing;
+  }
   for (int slot = 1; slot < kTeamMembers; ++slot) {
     if (t.members[slot] == 0) continue;
     UnitRecord& u = g_units[t.members[slot]];

@@ -41,6 +41,7 @@ class SceneTest : public ::testing::Test {
     WriteBytes(folder.path() / "data3.qz7", ArchiveBytes(BuildTestArchive(entries)));
     ShutdownSound();
     InitDirectSound();
+    g_tasks.ApplyRequests();  // tasks an earlier test left queued
     g_tasks.RemoveAll();
     ResetFrameTimer();
     ResetInput();

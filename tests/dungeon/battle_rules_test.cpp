@@ -203,7 +203,7 @@ TEST_F(BattleRulesTest, ASpawnRowWithoutABossMakesNoMonsterImmune) {
   EXPECT_EQ(ApplyInstantDeath(&u), 1);
 }
 
-TEST_F(BattleRulesTest, SkillTwentyRollsAgainstInstantDeathOnlyWhenNotImmuneAlready) {
+TEST_F(BattleRulesTest, SkillTwentyRollsAgainstInstantDeathEvenWhenImmune) {
   g_dungeonState.floor = 2;  // the floor's first spawn monster is 44
   struct Case {
     int monster;  // 0: not a monster
@@ -213,11 +213,11 @@ TEST_F(BattleRulesTest, SkillTwentyRollsAgainstInstantDeathOnlyWhenNotImmuneAlre
   };
   const Case cases[] = {
       {0, 20, 0, 1},   // the roll decides
-      {0, 20, 10, 1},  // the crest is looked at after the roll
-      {40, 20, 0, 0},  // an immune monster needs no roll
-      {44, 20, 0, 0},  // so does the floor's first spawn monster
-      {46, 20, 0, 0},
-      {0, 0, 10, 0},
+      {0, 20, 10, 1},  // immune by the crest
+      {40, 20, 0, 1},  // immune monsters roll too
+      {44, 20, 0, 1},  // the floor's first spawn monster
+      {46, 20, 0, 1},
+      {0, 0, 10, 0},  // no skill, no roll
       {0, 0, 0, 0},
   };
   for (const Case& c : cases) {

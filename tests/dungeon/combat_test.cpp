@@ -118,15 +118,14 @@ TEST_F(CombatTest, ACriticalHitDoublesTheBlowAndSuppressesTheEffect) {
 }
 
 TEST_F(CombatTest, SkillTwentyOneCapsAndSurvives) {
-  // The blow's draws: the damage and the critical roll; the saving roll only when the capped blow
-  // would kill a unit above 4 HP.
+  // The blow's draws: the damage, the critical roll and the saving roll, which is made whatever the
+  // defender's HP, also when HP 4 or a blow it outlives decides.
   struct Case {
     u8 hp;
     bool survivalRoll;  // the third value under 80
     u8 hpAfter;
-    u32 draws;
   };
-  const Case cases[] = {{50, true, 1, 3}, {50, false, 0, 3}, {99, true, 1, 3}, {4, true, 0, 2}, {150, true, 51, 2}};
+  const Case cases[] = {{50, true, 1}, {50, false, 0}, {99, true, 1}, {4, true, 0}, {150, true, 51}};
   for (const Case& c : cases) {
     const u32 seed = SeedWhose(
         3, [&](const std::vector<int>& v) { return v[1] % 100 >= 10 && (v[2] % 100 < 80) == c.survivalRoll; });
@@ -138,7 +137,7 @@ TEST_F(CombatTest, SkillTwentyOneCapsAndSurvives) {
     const u32 before = g_random.draws();
     ResolveAttack(&a, &d, 100);
     EXPECT_EQ(d.hp, c.hpAfter) << int(c.hp);
-    EXPECT_EQ(g_random.draws() - before, c.draws) << int(c.hp);
+    EXPECT_EQ(g_random.draws() - before, 3u) << int(c.hp);
   }
 }
 

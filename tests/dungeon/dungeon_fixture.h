@@ -1,5 +1,5 @@
-// Shared set-up of the dungeon tests: a new company with its hero, a fixed random sequence, and
-// helpers over the map.
+// Shared set-up of the dungeon tests: a new company with its hero (from the starting floor-treasure
+// rows), a fixed random sequence, and helpers over the map.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,10 +12,12 @@
 #include "game/state/new_game.h"
 #include "game/state/records.h"
 #include "game/state/teams.h"
+#include "tests/dungeon/floor_treasure_rows.h"
 
 class DungeonTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RestoreFloorTreasures();
     ResetGameState(0);
     CreateHero("HERO", 0);
     g_random.Reseed(1, 0);

@@ -34,6 +34,7 @@
 namespace {
 
 TEST_F(DungeonSceneTest, EnterTickAndLeaveByTheGate) {
+  g_dungeonHelpShown = 0;  // as the program starts
   g_sceneHandover.dungeon = 0;
   g_sceneHandover.floor = 1;
   ASSERT_EQ(EnterDungeonScene(0), 1);

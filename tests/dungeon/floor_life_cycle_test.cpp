@@ -1,5 +1,6 @@
 #include "game/dungeon/floor_life_cycle.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/buttons.h"
@@ -282,12 +283,22 @@ TEST_F(FloorLifeCycleTest, TeamsGoToTheirKeyPointsAndTheRestAwayFromTheHero) {
     }
 }
 
-TEST_F(FloorLifeCycleTest, TeamsWithoutALeaderAreNotPlaced) {
-  ClearMap();
-  const u32 before = g_random.draws();
-  PlaceTeams(3);
-  EXPECT_EQ(g_random.draws(), before);
-  EXPECT_EQ(g_units[0].x, 0);
+TEST_F(FloorLifeCycleTest, TeamsWithoutALeaderDrawTheirFacingButAreNotPlaced) {
+  // Teams 1 to 3 draw a facing whether they have a leader or not; a further team without one is
+  // skipped before its cell is looked for.
+  struct Case {
+    int count;
+    u32 draws;
+  };
+  const Case cases[] = {{1, 1}, {2, 2}, {3, 3}, {5, 3}};
+  for (const Case& c : cases) {
+    ClearMap();
+    const UnitRecord none = g_units[0];
+    const u32 before = g_random.draws();
+    PlaceTeams(c.count);
+    EXPECT_EQ(g_random.draws() - before, c.draws) << c.count;
+    EXPECT_EQ(std::memcmp(&g_units[0], &none, sizeof none), 0) << c.count;
+  }
 }
 
 TEST_F(FloorLifeCycleTest, RemovingAUnitTakesItOffTheFloor) {

@@ -7,6 +7,7 @@
 #include "game/dungeon/monster_templates.h"
 #include "game/dungeon/rival_maps.h"
 #include "platform/text.h"
+#include "tests/dungeon/floor_treasure_rows.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ TEST(FloorTables, KeyPointPlacementRefusesATooSmallRangeWithoutDrawing) {
 }
 
 TEST(FloorTables, CaveRowsTakeAFreshSeedAndTheLargeFloorsAreCarved126) {
+  RestoreFloorTreasures();
   for (int f = 0; f < kFloorRows; ++f) {
     EXPECT_EQ(g_floorInfo[kCaveDungeon][f].seed, 0u);
     EXPECT_EQ(g_floorInfo[kCaveDungeon][f].levelLimit, 8);
@@ -99,6 +101,7 @@ TEST(FloorTables, MonsterAndTroopNamesAreTerminatedCodePage932) {
 }
 
 TEST(FloorTables, ANewGameGivesEveryFloorItsTreasureKindUntaken) {
+  RestoreFloorTreasures();
   ResetDungeonProgress();
   EXPECT_EQ(g_treasureState[0][5].kind, kTreasureOrb);
   EXPECT_EQ(g_treasureState[0][0].kind, kTreasureChest);

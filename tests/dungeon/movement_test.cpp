@@ -224,24 +224,20 @@ TEST_F(MovementTest, ShootersShootFirst) {
   EXPECT_LT(shot, 90);
 }
 
-TEST_F(MovementTest, AShooterRollsToBackAwayOnlyFromAnAdjacentEnemy) {
+TEST_F(MovementTest, AShooterRollsToBackAwayFromEveryEnemyInLine) {
   UnitRecord& archer = Fighter(2, 50, 50, g_playerTeam);
   archer.attackType = ATTACK_BOW;
   g_teams[g_playerTeam].order = 1;  // chance 74
-  // The shooting roll under 74; then, for an adjacent enemy, a second roll at 30 or above: it shoots.
+  // The shooting roll under 74; then the roll to back away, at 30 or above: it shoots. The second
+  // roll decides only for an adjacent enemy, but it is made for one farther off too.
   const u32 seed = SeedWhose(2, [](const std::vector<int>& v) { return v[0] % 100 < 74 && v[1] % 100 >= 30; });
-  struct Case {
-    int enemyY;
-    u32 draws;
-  };
-  const Case cases[] = {{45, 1}, {49, 2}};
-  for (const Case& c : cases) {
-    Fighter(40, 50, c.enemyY, 1);
+  for (const int enemyY : {45, 49}) {
+    Fighter(40, 50, enemyY, 1);
     g_random.Reseed(seed, 0);
     archer.action = 0;
     SteerTowards(&archer, 50, 40);
-    EXPECT_EQ(archer.action, ACTION_ATTACK + 1) << c.enemyY;
-    EXPECT_EQ(g_random.draws(), c.draws) << c.enemyY;
+    EXPECT_EQ(archer.action, ACTION_ATTACK + 1) << enemyY;
+    EXPECT_EQ(g_random.draws(), 2u) << enemyY;
   }
 }
 

@@ -224,26 +224,33 @@ TEST_F(TreasureTest, DropsByBagAndFloor) {
   EXPECT_EQ(TryMonsterDrop(&hero, &monster), 0);
 }
 
-TEST_F(TreasureTest, TheEffectIsRolledOnlyForATemplateWithoutOne) {
+TEST_F(TreasureTest, TheEffectIsRolledForEveryDrop) {
   UnitRecord& hero = g_units[kHeroUnit];
   UnitRecord& monster = Fighter(40, 61, 60, 1);
   monster.unitClass = CLASS_MONSTER;
-  // The drop roll, the attack bonus, then (only without a fixed effect) the effect roll, here at 98
-  // or above so that no effect follows; the weapon's unique id takes one more.
-  const u32 seed = SeedWhose(3, [](const std::vector<int>& v) { return v[0] % 3700 < 4 && v[2] % 100 >= 98; });
+  // The drop roll, the attack bonus, then the effect roll, also for a template with an effect of its
+  // own, which keeps it; the weapon's unique id takes one more. An effect picked for a template
+  // without one draws further.
   struct Case {
-    int dropTemplate;
-    u32 draws;
+    int dropTemplate;  // 14 has an effect of its own, 16 none
+    bool effectRoll;   // the effect roll under 98
   };
-  const Case cases[] = {{14, 3}, {16, 4}};
+  const Case cases[] = {{14, false}, {14, true}, {16, false}, {16, true}};
   for (const Case& c : cases) {
-    ASSERT_EQ(g_weaponTemplates[c.dropTemplate].effect != 0, c.draws == 3) << c.dropTemplate;
+    const u32 seed = SeedWhose(
+        3, [&](const std::vector<int>& v) { return v[0] % 3700 < 4 && (v[2] % 100 < 98) == c.effectRoll; });
+    const int own = g_weaponTemplates[c.dropTemplate].effect;
     monster.weapon.dropTemplate = static_cast<u8>(c.dropTemplate);
     FillBag(0);
     g_random.Reseed(seed, 0);
     ASSERT_EQ(TryMonsterDrop(&hero, &monster), 1);
-    EXPECT_EQ(g_random.draws(), c.draws) << c.dropTemplate;
-    EXPECT_EQ(g_lootBag[0].effect, g_weaponTemplates[c.dropTemplate].effect) << c.dropTemplate;
+    if (own == 0 && c.effectRoll) {
+      EXPECT_NE(g_lootBag[0].effect, 0) << c.dropTemplate;
+      EXPECT_GT(g_random.draws(), 4u) << c.dropTemplate;
+    } else {
+      EXPECT_EQ(g_lootBag[0].effect, own) << c.dropTemplate << " " << c.effectRoll;
+      EXPECT_EQ(g_random.draws(), 4u) << c.dropTemplate << " " << c.effectRoll;
+    }
   }
 }
 

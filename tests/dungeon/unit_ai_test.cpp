@@ -148,10 +148,10 @@ TEST_F(UnitAiTest, OrderTwoTurnsEveryApproachIntoAFlight) {
   }
 }
 
-TEST_F(UnitAiTest, TacticThreeRollsOnlyForAUnitThatIsNotHurt) {
+TEST_F(UnitAiTest, TacticThreeRollsForHurtUnitsToo) {
   // A member near its leader, an enemy three cells away, open floor all round: steering draws
   // nothing. The decision's draws: a hurt unit's roll unless it is forced up (here at 70 or above,
-  // so that it goes on), the tactic's own roll for a unit that is not hurt, and one ROLL unless
+  // so that it goes on), the tactic's own roll for every unit, hurt or not, and one ROLL unless
   // forced up.
   const u32 seed = SeedWhoseFirstValue([](int v) { return v % 100 >= 70; });
   struct Case {
@@ -159,8 +159,8 @@ TEST_F(UnitAiTest, TacticThreeRollsOnlyForAUnitThatIsNotHurt) {
     u8 state;
     u32 draws;
   };
-  const Case cases[] = {{200, UNIT_FORCEUP_OPENING, 1}, {50, UNIT_FORCEUP_OPENING, 1}, {49, UNIT_FORCEUP_OPENING, 0},
-                        {10, UNIT_FORCEUP_LOWHP, 0},    {200, UNIT_GOOD, 2},            {49, UNIT_GOOD, 2}};
+  const Case cases[] = {{200, UNIT_FORCEUP_OPENING, 1}, {50, UNIT_FORCEUP_OPENING, 1}, {49, UNIT_FORCEUP_OPENING, 1},
+                        {10, UNIT_FORCEUP_LOWHP, 1},    {200, UNIT_GOOD, 2},            {49, UNIT_GOOD, 3}};
   for (const Case& c : cases) {
     Fighter(40, 80, 60, 1);
     UnitRecord& u = Fighter(41, 80, 61, 1);

@@ -74,13 +74,13 @@ screenshot $WORK/notice.bmp
 press enter
 wait frames 100
 screenshot $WORK/floor2.bmp
-key down left
+key down down
 wait frames 12
-key up left
+key up down
 wait frames 10
-key down right
+key down up
 wait frames 12
-key up right
+key up up
 wait frames 20
 press enter
 wait frames 100

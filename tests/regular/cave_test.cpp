@@ -19,6 +19,7 @@
 #include "game/base/base_scene.h"
 #include "game/base/list_modes.h"
 #include "game/base/scene_loading.h"
+#include "game/dungeon/cave_descent.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/floor_life_cycle.h"
@@ -88,6 +89,7 @@ class CaveTest : public DungeonTest {
 };
 
 TEST_F(CaveTest, DescendingAClearedFloorKeepsTheSceneAndRestoresTheTeam) {
+  g_secondFloorNoticeShown = 0;  // as the program starts
   EnterCaveFloor(0);
   UnitRecord& hero = g_units[kHeroUnit];
   hero.hp = 0;
@@ -117,13 +119,14 @@ TEST_F(CaveTest, TheNextFloorFollowsTheFloorBeingPlayed) {
 }
 
 TEST_F(CaveTest, TheSecondFloorNoticeShowsOncePerRun) {
-  // The notice may already have been shown by an earlier test of this run: descend twice onto the
-  // second floor and expect at most one notice, and none the second time.
+  // From the program's start: the first descent onto the second floor shows the notice, the next
+  // one none.
+  g_secondFloorNoticeShown = 0;
   EnterCaveFloor(0);
   questions = 0;
   ASSERT_EQ(DescendToNextFloor(), 0);
-  const int first = questions;
-  EXPECT_LE(first, 1);
+  EXPECT_EQ(questions, 1);
+  EXPECT_EQ(g_secondFloorNoticeShown, 1);
   g_dungeonState.floor = 0;
   questions = 0;
   ASSERT_EQ(DescendToNextFloor(), 0);
