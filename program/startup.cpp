@@ -9,6 +9,7 @@
 #include "engine/file.h"
 #include "engine/frame_step.h"
 #include "engine/input.h"
+#include "engine/instance_lock.h"
 #include "engine/low_disk_warning.h"
 #include "engine/mem_fail.h"
 #include "engine/message_box.h"
@@ -125,10 +126,7 @@ int InitGame() {
 int WinMain(const std::string& commandLine) {
   ConnectEngineHooks();
   // Single instance: any of the three games may hold the lock.
-  if (!plat::AcquireInstanceLock(kInstanceMutex)) {
-    plat::TellTerminal("not started: another game holds the lock " + plat::InstanceLockPath(kInstanceMutex));
-    return 0;
-  }
+  if (TakeInstanceLock(kInstanceMutex, "another game") != 0) return 0;
 
   WarnWhenDiskIsLow(ProgramCaption());
 
