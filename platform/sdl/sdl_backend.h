@@ -89,6 +89,9 @@ class SdlBackend : public Backend {
   bool LeaveDesktop();
   // Window coordinates to client coordinates: in full screen, the 640x480 picture is the client.
   void WindowToClient(int* x, int* y);
+  // Hides the system pointer over the active game window's picture and shows it everywhere else.
+  void UpdatePointer();
+  bool PointerOverPicture();
 
   bool videoReady_ = false;
   std::atomic<std::uint32_t> wakeEventType_{0};
