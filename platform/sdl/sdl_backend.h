@@ -40,6 +40,7 @@ class SdlBackend : public Backend {
   bool HasGameWindow() override;
   void ShowGameWindow() override;
   void MinimiseGameWindow() override;
+  void RestoreGameWindow() override;
   void SetGameFullscreen(bool on) override;
   bool IsGameFullscreen() override;
   bool ResizeGameClient(int width, int height) override;

@@ -73,6 +73,13 @@ void SdlBackend::MinimiseGameWindow() {
   if (window_) SDL_MinimizeWindow(window_);
 }
 
+void SdlBackend::RestoreGameWindow() {
+  if (!window_) return;
+  SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
+}
+
 void SdlBackend::SetGameFullscreen(bool on) {
   if (on == fullscreen_) return;
   if (window_ && !(on ? CoverDesktop() : LeaveDesktop())) return;

@@ -34,45 +34,10 @@ KESTREL_SCRIPT="$WORK/script" KESTREL_LOG="$WORK/log" SDL_VIDEODRIVER=dummy \
   timeout 120 "$KESTREL_BIN/kestrel2x" || fail "the scripted run ended with status $?"
 rm -f "$dir/k_opt.sys"
 
-# pointer_over WHAT X Y EXPECTED: with the mouse at X Y of the screen, the X pointer's image is
-# "shown" (some visible pixels) or "hidden" (none), within a few seconds.
-pointer_over() {
-  local image= seen=
-  xdotool mousemove "$2" "$3"
-  for _ in $(seq 40); do
-    sleep 0.1
-    image=$("$KESTREL_TOOLS/cursor_image")
-    if [ "${image##* }" -eq 0 ]; then seen=hidden; else seen=shown; fi
-    [ "$seen" = "$4" ] && return 0
-  done
-  shot "pointer-$1"
-  fail "over $1 the system pointer is $seen ($image), not $4"
-}
-
-# wait_focus NAME: until the focused window has that name; its geometry in $focus_geometry (X Y W H).
-wait_focus() {
-  for _ in $(seq 200); do
-    [ "$(xdotool getwindowfocus getwindowname 2> /dev/null || true)" = "$1" ] && break
-    sleep 0.1
-  done
-  [ "$(xdotool getwindowfocus getwindowname 2> /dev/null || true)" = "$1" ] || fail "no window \"$1\""
-  sleep 0.3
-  focus_geometry=$(xwininfo -id "$(xdotool getwindowfocus)" |
-    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width/ {w=$NF} /Height/ {h=$NF} END {print x, y, w, h}')
-}
-
-# middle_of: the screen place in the middle of the focused window.
-middle_of() {
-  local x y w h
-  read -r x y w h <<< "$focus_geometry"
-  echo $((x + w / 2)) $((y + h / 2))
-}
-
 "$KESTREL_BIN/kestrel2x" > "$WORK/out" 2>&1 &
 window_pid=$!
-wait_focus "Kestrelmoor裏技ツールNew Ver 1.4U"
-# shellcheck disable=SC2046
-pointer_over "the OPTION dialog" $(middle_of) shown
+wait_focus_named "Kestrelmoor裏技ツールNew Ver 1.4U" "no OPTION dialog"
+pointer_is "the OPTION dialog" $(focus_middle) shown
 shot pointer-option
 xdotool key Return  # the OPTION dialog: a window at zoom 1
 game=
@@ -96,7 +61,7 @@ while read -r x y; do
     [ "$differences" -eq 0 ] && break
   done
   [ "$differences" -eq 0 ] || { shot "pointer-$n"; fail "with the mouse at $x $y the window differs in $differences pixels"; }
-  pointer_over "the game at $x $y" $((left + x)) $((top + y)) hidden
+  pointer_is "the game at $x $y" $((left + x)) $((top + y)) hidden
   n=$((n + 1))
 done <<< "$places"
 
@@ -105,10 +70,9 @@ done <<< "$places"
 xdotool keydown ctrl keydown v
 sleep 0.3
 xdotool keyup v keyup ctrl
-wait_focus "Kestrelmoor裏技ツールNew"
-# shellcheck disable=SC2046
-pointer_over "the version box" $(middle_of) shown
+wait_focus_named "Kestrelmoor裏技ツールNew" "no version box"
+pointer_is "the version box" $(focus_middle) shown
 shot pointer-version-box
 xdotool key Return
-pointer_over "the game after the box" $((left + 130)) $((top + 90)) hidden
+pointer_is "the game after the box" $((left + 130)) $((top + 90)) hidden
 echo "1 passed, 0 failed"
