@@ -7,14 +7,9 @@
 if [ "${1:-}" != "--inside" ]; then
   : "${KESTREL_BIN:?the folder of the built programs}"
   : "${KESTREL_TOOLS:?the folder of the built tools}"
-  for tool in openbox xprop xwininfo; do
-    if ! command -v "$tool" > /dev/null; then
-      echo "skipped: $tool is not installed"
-      exit 0
-    fi
-  done
   [ -x "$KESTREL_TOOLS/cursor_image" ] || { echo "skipped: cursor_image is not built"; exit 0; }
 fi
+xvfb_tools="openbox xprop xwininfo"
 source "$(dirname "$0")/xvfb_lib.sh" "$0" "$@"
 
 dir="$WORK/game"

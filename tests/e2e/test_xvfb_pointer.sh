@@ -6,9 +6,9 @@
 if [ "${1:-}" != "--inside" ]; then
   : "${KESTREL_BIN:?the folder of the built programs}"
   : "${KESTREL_TOOLS:?the folder of the built tools}"
-  command -v xwininfo > /dev/null || { echo "skipped: xwininfo is not installed"; exit 0; }
   [ -x "$KESTREL_TOOLS/cursor_image" ] || { echo "skipped: cursor_image is not built"; exit 0; }
 fi
+xvfb_tools=xwininfo
 source "$(dirname "$0")/xvfb_lib.sh" "$0" "$@"
 
 dir="$WORK/game"

@@ -1,13 +1,13 @@
 # Shared steps of the tests that drive real windows under Xvfb with xdotool. A test sources it as
 # `source xvfb_lib.sh "$0" "$@"` after its own checks: outside an X server it runs the test again
-# inside Xvfb (skipped when a tool is missing); inside, it makes the work folder $WORK, removed at
-# exit together with the process whose id is in $window_pid, and gives shot, click, fail and
-# game_folder.
+# inside Xvfb (skipped when a tool is missing, also one that the test names in $xvfb_tools); inside,
+# it makes the work folder $WORK, removed at exit together with the process whose id is in
+# $window_pid, and gives shot, click, fail, game_folder and the steps below them.
 set -euo pipefail
 xvfb_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 if [ "${2:-}" != "--inside" ]; then
-  for tool in xvfb-run xdotool xwd python3; do
+  for tool in xvfb-run xdotool xwd python3 ${xvfb_tools:-}; do
     if ! command -v "$tool" > /dev/null; then
       echo "skipped: $tool is not installed"
       exit 0
