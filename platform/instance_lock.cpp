@@ -89,8 +89,8 @@ int OpenOwnLockFile(const std::string& path, int flags, std::string* why) {
   } else if (!S_ISREG(file.st_mode)) {
     *why = path + " is not a regular file (owned by " + DescribeUser(file.st_uid) + ")";
   } else if (file.st_uid != geteuid()) {
-    *why = path + " belongs to " + DescribeUser(file.st_uid) + ", not to this user (" +
-           DescribeUser(geteuid()) + ")";
+    *why = path + " belongs to " + DescribeUser(file.st_uid) + ", not to this user (uid " +
+           std::to_string(geteuid()) + ")";
   } else {
     return fd;
   }
