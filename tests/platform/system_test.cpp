@@ -166,9 +166,10 @@ TEST(InstanceLockTest, OnlyAFileOfTheUsersOwnServes) {
   const Row rows[] = {
       {"a link to nothing", nullptr, true, false, false, {place, "symbolic link"}},
       {"a link to a file of the user's own", nullptr, true, true, false, {place, "symbolic link"}},
-      {"another user's file", nullptr, false, false, true, {place, "uid 65534", "not to this user"}},
       {"a folder that does not exist", missingDir.c_str(), false, false, false,
        {missingDir + "/" + name + ".lock", "No such file or directory"}},
+      // Last: where a file cannot be given to another user (not run as root), the test ends here.
+      {"another user's file", nullptr, false, false, true, {place, "uid 65534", "not to this user"}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
