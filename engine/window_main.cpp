@@ -103,6 +103,8 @@ void CWindMain::Minimise() {
   state |= kMinimised;
 }
 
+void CWindMain::Restore() { plat::RestoreGameWindow(); }
+
 void CWindMain::ResetInputState() {
   flags &= ~(kLeftHeld | kRightHeld | kLeftUpSeen);
   state &= ~(kLeftLatched | kRightLatched);

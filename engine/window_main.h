@@ -57,6 +57,8 @@ class CWindMain : public CWind {
   int CreateMain(const std::string& titleCp932, i32 x, i32 y, i32 width, i32 height, int fullScreen);
   void RequestClose();
   void Minimise();
+  // Brings the minimised window back; its minimised bit clears when it is activated again.
+  void Restore();
   void ResetInputState();
 
   i32 WindowProc(const plat::Event& event) override;

@@ -42,7 +42,8 @@ inline constexpr const char* kGamesMutex = "hTLKKestrel_1_2";
 
 // The launcher's entry: answers 0.
 int LauncherMain(const std::string& commandLine);
-// 1 when another launcher runs; else takes the launcher's lock and answers 0.
+// 1 when another launcher runs; else takes the launcher's lock and answers 0; -1 (reported) when the
+// lock's file cannot serve.
 int AcquireInstanceMutex();
 
 // The settings file: read (missing or unreadable: 0, and the file is written with 0) and written

@@ -1,21 +1,18 @@
 // The launcher's start: single instance, free space, its folder, the settings, the dialog.
+#include "engine/instance_lock.h"
 #include "engine/low_disk_warning.h"
 #include "engine/message_box.h"
 #include "launcher/launcher.h"
 #include "platform/files.h"
-#include "platform/system.h"
 
-int AcquireInstanceMutex() { return plat::AcquireInstanceLock(kLauncherMutex) ? 0 : 1; }
+int AcquireInstanceMutex() { return TakeInstanceLock(kLauncherMutex, "another launcher"); }
 
 void ShowLauncherMessage(const std::string& text) { ShowMessageBox(0, text, ProgramCaption()); }
 
 int LauncherMain(const std::string& commandLine) {
-  // Another launcher runs: leave without a word but a line for the terminal. The lock is given back
-  // when the program ends.
-  if (AcquireInstanceMutex() == 1) {
-    plat::TellTerminal("not started: another launcher holds the lock " + plat::InstanceLockPath(kLauncherMutex));
-    return 0;
-  }
+  // Another launcher runs: leave without a word but a line for the terminal. A lock file that cannot
+  // serve has been reported. The lock is given back when the program ends.
+  if (AcquireInstanceMutex() != 0) return 0;
 
   WarnWhenDiskIsLow(ProgramCaption());
 

@@ -68,6 +68,7 @@ void DestroyGameWindow() { CurrentBackend().DestroyGameWindow(); }
 bool HasGameWindow() { return CurrentBackend().HasGameWindow(); }
 void ShowGameWindow() { CurrentBackend().ShowGameWindow(); }
 void MinimiseGameWindow() { CurrentBackend().MinimiseGameWindow(); }
+void RestoreGameWindow() { CurrentBackend().RestoreGameWindow(); }
 void SetGameFullscreen(bool on) { CurrentBackend().SetGameFullscreen(on); }
 bool IsGameFullscreen() { return CurrentBackend().IsGameFullscreen(); }
 bool ResizeGameClient(int width, int height) { return CurrentBackend().ResizeGameClient(width, height); }

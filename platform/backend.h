@@ -35,6 +35,7 @@ class Backend {
   virtual bool HasGameWindow() = 0;
   virtual void ShowGameWindow() {}
   virtual void MinimiseGameWindow() {}
+  virtual void RestoreGameWindow() {}
   virtual void SetGameFullscreen(bool on) = 0;
   virtual bool IsGameFullscreen() = 0;
   virtual bool ResizeGameClient(int width, int height) = 0;

@@ -1,9 +1,13 @@
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/system.h"
 
@@ -51,25 +55,76 @@ int LockControl(int fd, int command, struct flock* lock) {
   return result;
 }
 
+// "name (uid N)", or "uid N" for an id without a name.
+std::string DescribeUser(uid_t uid) {
+  std::vector<char> buffer(16384);
+  struct passwd entry = {};
+  struct passwd* found = nullptr;
+  std::string text = "uid " + std::to_string(uid);
+  if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name) {
+    text = std::string(found->pw_name) + " (" + text + ")";
+  }
+  return text;
+}
+
+// Opens the lock file only when it is a regular file of the user's own. /tmp is shared: another user
+// may have planted a link there (which, followed, would make this user create or lock a file where it
+// points) or a file of that name (which would stop this user's every start). Neither is used, and
+// `why` says which. Non-blocking, so that a planted pipe cannot hang the open. -1 when refused.
+int OpenOwnLockFile(const std::string& path, int flags, std::string* why) {
+  const int fd = open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat link = {};
+    if (error == ELOOP && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      *why = path + " is a symbolic link, owned by " + DescribeUser(link.st_uid) + "; it is not followed";
+    } else {
+      *why = path + ": " + std::strerror(error);
+    }
+    return -1;
+  }
+  struct stat file = {};
+  if (fstat(fd, &file) != 0) {
+    *why = path + ": " + std::strerror(errno);
+  } else if (!S_ISREG(file.st_mode)) {
+    *why = path + " is not a regular file (owned by " + DescribeUser(file.st_uid) + ")";
+  } else if (file.st_uid != geteuid()) {
+    *why = path + " belongs to " + DescribeUser(file.st_uid) + ", not to this user (uid " +
+           std::to_string(geteuid()) + ")";
+  } else {
+    return fd;
+  }
+  close(fd);
+  return -1;
+}
+
 }  // namespace
 
-bool AcquireInstanceLock(const std::string& name) {
+LockResult AcquireInstanceLock(const std::string& name, std::string* why) {
   std::lock_guard<std::mutex> lock(g_lockMutex);
-  if (g_lockFd >= 0) return true;
-  const int fd = open(LockPath(name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  struct flock whole = WholeFile(F_WRLCK);
-  if (LockControl(fd, F_OFD_SETLK, &whole) != 0) {
+  if (g_lockFd >= 0) return LockResult::kTaken;
+  const std::string path = LockPath(name);
+  std::string problem;
+  const int fd = OpenOwnLockFile(path, O_RDWR | O_CREAT, &problem);
+  if (fd >= 0) {
+    struct flock whole = WholeFile(F_WRLCK);
+    if (LockControl(fd, F_OFD_SETLK, &whole) == 0) {
+      g_lockFd = fd;
+      return LockResult::kTaken;
+    }
+    const int error = errno;
     close(fd);
-    return false;
+    if (error == EAGAIN || error == EACCES) return LockResult::kHeld;
+    problem = path + ": " + std::strerror(error);
   }
-  g_lockFd = fd;
-  return true;
+  if (why) *why = problem;
+  return LockResult::kRefused;
 }
 
 // Only asks: a program that takes the lock at the same moment never finds it taken by the probe.
 bool IsInstanceLockHeld(const std::string& name) {
-  const int fd = open(LockPath(name).c_str(), O_RDONLY | O_CLOEXEC);
+  std::string ignored;
+  const int fd = OpenOwnLockFile(LockPath(name), O_RDONLY, &ignored);
   if (fd < 0) return false;
   struct flock whole = WholeFile(F_WRLCK);
   const bool held = LockControl(fd, F_OFD_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;

@@ -7,11 +7,19 @@ namespace plat {
 
 // The single-instance lock: an advisory lock on a file named after the mutex, NAME.lock in the folder
 // that KESTREL_LOCK_DIR names, else in $XDG_RUNTIME_DIR, else NAME.UID.lock in /tmp (UID the user's
-// id: /tmp is shared by every user).
-// Acquire answers true when this process now holds it, false when another process does.
-bool AcquireInstanceLock(const std::string& name);
+// id: /tmp is shared by every user). Only a regular file of the user's own serves: a symbolic link
+// is never followed (nor created through), and a file of another user is never used.
+enum class LockResult {
+  kTaken,    // this process holds the lock now
+  kHeld,     // another process holds it
+  kRefused,  // the file cannot serve as the lock (a link, another user's, not to be opened)
+};
+// For kRefused, `why` (when given) gets one line that names the file and what is wrong with it,
+// with its owner when it is not the user's own.
+LockResult AcquireInstanceLock(const std::string& name, std::string* why = nullptr);
 // True when a process holds the lock. Only asks: it never takes the lock, not even for a moment,
 // so a program starting meanwhile is never refused because of the probe (the launcher probes).
+// A file that could not serve as the lock (see above) holds none.
 bool IsInstanceLockHeld(const std::string& name);
 void ReleaseInstanceLock();
 // The file that holds the lock of that name.

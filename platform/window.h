@@ -23,6 +23,8 @@ void DestroyGameWindow();
 bool HasGameWindow();
 void ShowGameWindow();
 void MinimiseGameWindow();
+// Brings a minimised window back and gives it the input focus.
+void RestoreGameWindow();
 // Full screen is a desktop-sized window that shows the 640x480 picture scaled to fit. Meanwhile the
 // picture is the client area: its size is the client size, and mouse positions are in its pixels.
 void SetGameFullscreen(bool on);

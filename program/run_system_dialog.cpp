@@ -36,9 +36,11 @@ int ApplySystemOptions(u8 options) {
 }
 
 // The exported page is opened by the desktop's program for it, out of full screen; a page that
-// could not be opened is said so.
+// could not be opened is said so, and then there is nothing on the desktop to look at: the game
+// comes back as it was, in full screen when it was.
 int ShowExportedPage() {
-  if (IsFullscreen()) {
+  const bool wasFullscreen = IsFullscreen() != 0;
+  if (wasFullscreen) {
     if (WaitMs(50) == -1) return -1;
     g_mainWindow.Minimise();
     if (WaitMs(200) == -1) return -1;
@@ -48,6 +50,10 @@ int ShowExportedPage() {
   if (WaitMs(200) == -1) return -1;
   if (ShellOpen(g_exportPath) != 0) {
     ShowMessageBox(0, Cp932("部隊リストのページを開けませんでした。\n\n[ ") + g_exportPath + " ]", ProgramCaption());
+    if (wasFullscreen) {
+      g_mainWindow.Restore();
+      SetFullscreen(&g_mainWindow, 1);
+    }
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/file.h"
 #include "engine/frame_step.h"
 #include "engine/input.h"
+#include "engine/instance_lock.h"
 #include "engine/low_disk_warning.h"
 #include "engine/mem_fail.h"
 #include "engine/message_box.h"
@@ -20,17 +21,16 @@
 #include "engine/strings.h"
 #include "engine/surface.h"
 #include "engine/text_draw.h"
+#include "engine/window_zoom.h"
 #include "engine/window_main.h"
 #include "game/state/options_file.h"
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "platform/window.h"
 #include "program/command_line.h"
 #include "program/engine_hooks.h"
 #include "program/first_frame.h"
 #include "program/main_window_create.h"
-#include "program/window_zoom.h"
 
 namespace {
 
@@ -55,11 +55,9 @@ void ApplyStartupOptions() {
   }
   int zoom = (options >> 4) & 3;
   if (zoom == 0) zoom = 1;
-  // A zoom the desktop cannot show whole falls back to the largest one it can; the options keep
-  // the choice for a larger desktop.
-  int usableWidth = 0, usableHeight = 0;
-  plat::GetUsableClientArea(&usableWidth, &usableHeight);
-  zoom = FittingZoom(zoom, usableWidth, usableHeight);
+  // A zoom the desktop cannot show whole falls back to the largest one it can (the OPTION dialog
+  // said so); the options keep the choice for a larger desktop.
+  zoom = ZoomShown(zoom);
   g_mainWindow.display.scale = static_cast<float>(zoom);
   ResizeClientArea(640 * zoom, 480 * zoom);
 }
@@ -125,10 +123,7 @@ int InitGame() {
 int WinMain(const std::string& commandLine) {
   ConnectEngineHooks();
   // Single instance: any of the three games may hold the lock.
-  if (!plat::AcquireInstanceLock(kInstanceMutex)) {
-    plat::TellTerminal("not started: another game holds the lock " + plat::InstanceLockPath(kInstanceMutex));
-    return 0;
-  }
+  if (TakeInstanceLock(kInstanceMutex, "another game") != 0) return 0;
 
   WarnWhenDiskIsLow(ProgramCaption());
 

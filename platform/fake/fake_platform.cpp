@@ -125,6 +125,7 @@ bool FakePlatform::CreateGameWindow(const WindowSpec& layout) {
 void FakePlatform::DestroyGameWindow() { windowCreated = false; }
 bool FakePlatform::HasGameWindow() { return windowCreated; }
 void FakePlatform::MinimiseGameWindow() { ++minimiseCalls; }
+void FakePlatform::RestoreGameWindow() { ++restoreCalls; }
 void FakePlatform::SetGameFullscreen(bool on) { fullscreen = on; }
 bool FakePlatform::IsGameFullscreen() { return fullscreen; }
 

@@ -45,6 +45,7 @@ class FakePlatform : public Backend {
   bool fullscreen = false;
   int screenWidth = 1920, screenHeight = 1080;
   int minimiseCalls = 0;
+  int restoreCalls = 0;
   int centreCalls = 0;
   std::string titleUtf8;
   int displayBits = 32;
@@ -102,6 +103,7 @@ class FakePlatform : public Backend {
   void DestroyGameWindow() override;
   bool HasGameWindow() override;
   void MinimiseGameWindow() override;
+  void RestoreGameWindow() override;
   void SetGameFullscreen(bool on) override;
   bool IsGameFullscreen() override;
   bool ResizeGameClient(int width, int height) override;

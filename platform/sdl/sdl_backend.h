@@ -40,6 +40,7 @@ class SdlBackend : public Backend {
   bool HasGameWindow() override;
   void ShowGameWindow() override;
   void MinimiseGameWindow() override;
+  void RestoreGameWindow() override;
   void SetGameFullscreen(bool on) override;
   bool IsGameFullscreen() override;
   bool ResizeGameClient(int width, int height) override;
@@ -89,6 +90,9 @@ class SdlBackend : public Backend {
   bool LeaveDesktop();
   // Window coordinates to client coordinates: in full screen, the 640x480 picture is the client.
   void WindowToClient(int* x, int* y);
+  // Hides the system pointer over the active game window's picture and shows it everywhere else.
+  void UpdatePointer();
+  bool PointerOverPicture();
 
   bool videoReady_ = false;
   std::atomic<std::uint32_t> wakeEventType_{0};

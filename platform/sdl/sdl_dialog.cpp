@@ -54,6 +54,7 @@ void SdlBackend::PumpDialogEvents() {
       (*window)->needsPaint = true;
     }
   }
+  UpdatePointer();
 }
 
 void SdlBackend::RunModalDialog(DialogHandle dialog, const DialogProc& procedure) {
@@ -77,6 +78,7 @@ void SdlBackend::RunModalDialog(DialogHandle dialog, const DialogProc& procedure
     SDL_StartTextInput();
   }
   dialogStack_.push_back(&window);
+  UpdatePointer();
 
   while (!DialogEnded(dialog)) {
     RunUiRequests();
@@ -105,6 +107,7 @@ void SdlBackend::RunModalDialog(DialogHandle dialog, const DialogProc& procedure
   }
 
   dialogStack_.pop_back();
+  UpdatePointer();
   if (!dialogStack_.empty()) {
     dialogStack_.back()->Raise();
     return;

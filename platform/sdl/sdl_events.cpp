@@ -38,6 +38,7 @@ void SdlBackend::PumpSystemEvents() {
     if (id != 0 && id != gameWindow && event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) continue;
     if (KeepSystemEvent(event)) TranslateEvent(event, &closePosted);
   }
+  UpdatePointer();
 }
 
 bool SdlBackend::TakeWakeEvent(const SDL_Event& event) {

@@ -32,11 +32,11 @@ bool SdlBackend::CreateGameWindow(const WindowSpec& layout) {
   clientWidth_ = layout.width;
   clientHeight_ = layout.height;
   fullscreen_ = layout.fullScreen;
-  SDL_ShowCursor(SDL_DISABLE);
   SDL_StopTextInput();
   SDL_ShowWindow(window_);
   SDL_RaiseWindow(window_);
   SDL_SetWindowInputFocus(window_);
+  UpdatePointer();
   AfterWindowShown();
   return true;
 }
@@ -71,6 +71,13 @@ void SdlBackend::ShowGameWindow() {
 
 void SdlBackend::MinimiseGameWindow() {
   if (window_) SDL_MinimizeWindow(window_);
+}
+
+void SdlBackend::RestoreGameWindow() {
+  if (!window_) return;
+  SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
 }
 
 void SdlBackend::SetGameFullscreen(bool on) {

@@ -12,7 +12,7 @@ dialog 103 press 1
 wait frames 3
 quit"
 expect_status 0
-expect_log 'dialog 103 title="Kestrelmoor裏技ツールNew Ver 1.4U" 1002=on 1003=on 1018=on 1004=off 1017=off result=1'
+expect_log 'dialog 103 title="Kestrelmoor裏技ツールNew Ver 1.4U" 1002=on 1003=on 1018=on 1004=off 1017=off 1019="" result=1'
 expect_log "window 1280x960"
 [ "$(opt_byte "$dir")" = "23" ] || fail "k_opt.sys holds $(opt_byte "$dir"), expected 23"
 
@@ -58,7 +58,7 @@ dialog 103 press 2
 wait frames 3
 quit"
 expect_status 0
-expect_log 'dialog 103 title="Kestrelmoor Lumenhold Ver 1.4" 1002=off 1003=off 1018=off 1004=on 1017=on result=-1'
+expect_log 'dialog 103 title="Kestrelmoor Lumenhold Ver 1.4" 1002=off 1003=off 1018=off 1004=on 1017=on 1019="" result=-1'
 expect_log "window 1920x1440"
 [ "$(opt_byte "$dir")" = "39" ] || fail "k_opt.sys holds $(opt_byte "$dir"), expected 39"
 
@@ -68,6 +68,6 @@ make_program_dir "$dir"
 run_game kestrel2 "$dir" "wait frames 3
 quit"
 expect_status 3
-expect_log 'dialog 103 title="Kestrelmoor Lumenhold Ver 1.4" 1002=on 1003=on 1018=off 1004=off 1017=off result=-1'
+expect_log 'dialog 103 title="Kestrelmoor Lumenhold Ver 1.4" 1002=on 1003=on 1018=off 1004=off 1017=off 1019="" result=-1'
 expect_log "no answer"
 echo "1 passed, 0 failed"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A second game started while one runs exits 0 at once, showing nothing; a line on standard error
-# names the lock it found taken.
+# names the lock it found taken. A link planted at the lock's place is not followed: the game and the
+# launcher start no further and say so on standard error and in a stop box, never that another
+# program holds the lock.
 source "$(dirname "$0")/lib.sh"
 
 dir="$WORK/game"
@@ -16,4 +18,24 @@ for program in kestrel2x kestrel2 kestrel1; do
 done
 
 stop_running_game
+
+menu="$WORK/menu"
+mkdir -p "$menu"
+for program in kestrel2 kestrelmenu; do
+  lock=$KESTREL_LOCK_DIR/hTLKKestrel_1_2.lock
+  [ "$program" = kestrelmenu ] && lock=$KESTREL_LOCK_DIR/hTLKKestrel_MENU.lock
+  rm -f "$lock"
+  ln -s "$WORK/pointed_at" "$lock"
+  [ "$program" = kestrelmenu ] && folder=$menu || folder=$dir
+  run_game "$program" "$folder" "answer ok
+quit"
+  expect_status 0
+  [ ! -e "$WORK/pointed_at" ] || fail "$program made a file where the link points"
+  grep -q "^$program: not started: the lock cannot be used: $lock is a symbolic link" "$WORK/stderr" ||
+    fail "$program did not say why it did not start"
+  expect_log "msgbox type=0x20"
+  expect_log "ロックファイルを使えない為、起動できません。"
+  expect_no_log "task 4"
+  rm -f "$lock"
+done
 echo "1 passed, 0 failed"

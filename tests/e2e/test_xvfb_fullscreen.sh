@@ -6,13 +6,8 @@
 if [ "${1:-}" != "--inside" ]; then
   : "${KESTREL_BIN:?the folder of the built programs}"
   : "${KESTREL_TOOLS:?the folder of the built tools}"
-  for tool in openbox xprop xwininfo; do
-    if ! command -v "$tool" > /dev/null; then
-      echo "skipped: $tool is not installed"
-      exit 0
-    fi
-  done
 fi
+xvfb_tools="openbox xprop xwininfo"
 source "$(dirname "$0")/xvfb_lib.sh" "$0" "$@"
 
 dir="$WORK/game"
@@ -40,53 +35,17 @@ scale=2
 left=0
 top=32
 
-# wait_focus NAME WHAT: until the window named NAME has the input focus; fails saying WHAT.
-wait_focus() {
-  for _ in $(seq 200); do
-    if [ "$(xdotool getwindowfocus getwindowname 2> /dev/null || true)" = "$1" ]; then
-      sleep 0.3  # a few frames drawn
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "$mode: $2"
-}
-
-# wait_screen REF RX RY RW RH: until the screen shows the rectangle of the scripted picture REF
-# enlarged in place. The pointer is kept where the scripted run had it (600 460), moved a little
-# each time so that the game sees it wherever its window now lies.
-wait_screen() {
-  local differences= deadline=$((SECONDS + 40))
-  while [ $SECONDS -lt $deadline ]; do
-    xdotool mousemove $((left + 600 * scale)) $((top + 460 * scale - 1)) mousemove_relative 0 1
-    sleep 0.1
-    xwd -root -silent > "$WORK/screen.xwd"
-    differences=$(python3 "$xvfb_here/compare_window.py" "$WORK/screen.xwd" "$WORK/$1" $left $top $scale "$2" "$3" "$4" "$5")
-    [ "$differences" -eq 0 ] && return 0
-    sleep 0.25
-  done
-  shot "$mode-not-$1"
-  fail "$mode: the screen never showed $1 whole ($differences pixels differ)"
-}
-
-press_mouse() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.12
-  xdotool mouseup 1
-}
-
 run_full_screen() {
   mode=$1
+  what=$mode
   rm -f "$dir/k_opt.sys"
   "$KESTREL_BIN/kestrel2x" > "$WORK/out" 2>&1 &
   window_pid=$!
-  wait_focus "Kestrelmoor裏技ツールNew Ver 1.4U" "no OPTION dialog"
+  wait_focus_named "Kestrelmoor裏技ツールNew Ver 1.4U" "no OPTION dialog"
   xdotool keydown ctrl
   sleep 0.2
   xdotool key Return
-  wait_focus "Kestrelmoor裏技ツールNew" "no full-screen question"
+  wait_focus_named "Kestrelmoor裏技ツールNew" "no full-screen question"
   xdotool key Return
   sleep 0.2
   xdotool keyup ctrl
@@ -115,13 +74,6 @@ run_full_screen() {
 export KESTREL_PROGRAM_DIR="$dir"
 run_full_screen no-wm
 
-openbox > /dev/null 2>&1 &
-wm_pid=$!
-trap 'kill "$wm_pid" 2> /dev/null || true; xvfb_cleanup' EXIT
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+start_openbox
 run_full_screen openbox
 echo "1 passed, 0 failed"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # In a real window the game draws its pointer where the mouse is: the pointer put once on a place
 # of the window (no further motion) shows there, as in the scripted picture with the mouse there.
+# The system's pointer is hidden there, and shows over the dialogs and message boxes: over the
+# OPTION dialog and over the version box (Ctrl+V) the X pointer's image has visible pixels.
 if [ "${1:-}" != "--inside" ]; then
   : "${KESTREL_BIN:?the folder of the built programs}"
   : "${KESTREL_TOOLS:?the folder of the built tools}"
-  command -v xwininfo > /dev/null || { echo "skipped: xwininfo is not installed"; exit 0; }
+  [ -x "$KESTREL_TOOLS/cursor_image" ] || { echo "skipped: cursor_image is not built"; exit 0; }
 fi
+xvfb_tools=xwininfo
 source "$(dirname "$0")/xvfb_lib.sh" "$0" "$@"
 
 dir="$WORK/game"
@@ -33,11 +36,9 @@ rm -f "$dir/k_opt.sys"
 
 "$KESTREL_BIN/kestrel2x" > "$WORK/out" 2>&1 &
 window_pid=$!
-for _ in $(seq 200); do
-  [ "$(xdotool getwindowfocus getwindowname 2> /dev/null || true)" = "Kestrelmoor裏技ツールNew Ver 1.4U" ] && break
-  sleep 0.1
-done
-sleep 0.3
+wait_focus_named "Kestrelmoor裏技ツールNew Ver 1.4U" "no OPTION dialog"
+pointer_is "the OPTION dialog" $(focus_middle) shown
+shot pointer-option
 xdotool key Return  # the OPTION dialog: a window at zoom 1
 game=
 for _ in $(seq 200); do
@@ -60,6 +61,18 @@ while read -r x y; do
     [ "$differences" -eq 0 ] && break
   done
   [ "$differences" -eq 0 ] || { shot "pointer-$n"; fail "with the mouse at $x $y the window differs in $differences pixels"; }
+  pointer_is "the game at $x $y" $((left + x)) $((top + y)) hidden
   n=$((n + 1))
 done <<< "$places"
+
+# The version box (Ctrl+V) over the title: a message box shows the pointer; back on the title it
+# hides again.
+xdotool keydown ctrl keydown v
+sleep 0.3
+xdotool keyup v keyup ctrl
+wait_focus_named "Kestrelmoor裏技ツールNew" "no version box"
+pointer_is "the version box" $(focus_middle) shown
+shot pointer-version-box
+xdotool key Return
+pointer_is "the game after the box" $((left + 130)) $((top + 90)) hidden
 echo "1 passed, 0 failed"

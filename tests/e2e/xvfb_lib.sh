@@ -1,13 +1,13 @@
 # Shared steps of the tests that drive real windows under Xvfb with xdotool. A test sources it as
 # `source xvfb_lib.sh "$0" "$@"` after its own checks: outside an X server it runs the test again
-# inside Xvfb (skipped when a tool is missing); inside, it makes the work folder $WORK, removed at
-# exit together with the process whose id is in $window_pid, and gives shot, click, fail and
-# game_folder.
+# inside Xvfb (skipped when a tool is missing, also one that the test names in $xvfb_tools); inside,
+# it makes the work folder $WORK, removed at exit together with the process whose id is in
+# $window_pid, and gives shot, click, fail, game_folder and the steps below them.
 set -euo pipefail
 xvfb_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 if [ "${2:-}" != "--inside" ]; then
-  for tool in xvfb-run xdotool xwd python3; do
+  for tool in xvfb-run xdotool xwd python3 ${xvfb_tools:-}; do
     if ! command -v "$tool" > /dev/null; then
       echo "skipped: $tool is not installed"
       exit 0
@@ -52,4 +52,100 @@ fail() {
 game_folder() {
   mkdir -p "$1"
   cp "$KESTREL_BIN"/data.qz7 "$KESTREL_BIN"/data2.qz7 "$KESTREL_BIN"/data3.qz7 "$KESTREL_BIN"/DATA4.QZ7 "$1/"
+}
+
+# wait_focus_named NAME WHAT: until the window named NAME has the input focus (fails saying WHAT);
+# its place and size on the screen are then in $focus_geometry ("X Y WIDTH HEIGHT").
+wait_focus_named() {
+  for _ in $(seq 200); do
+    if [ "$(xdotool getwindowfocus getwindowname 2> /dev/null || true)" = "$1" ]; then
+      sleep 0.3  # a few frames drawn
+      note_focus_geometry
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "${what:+$what: }$2"
+}
+
+# wait_focus_other ID NAME WHAT: the same for a window named NAME other than ID (the game window,
+# whose title a dialog may have too).
+wait_focus_other() {
+  for _ in $(seq 200); do
+    local focus
+    focus=$(xdotool getwindowfocus 2> /dev/null || true)
+    if [ -n "$focus" ] && [ "$focus" != "$1" ] && [ "$(xdotool getwindowname "$focus" 2> /dev/null || true)" = "$2" ]; then
+      sleep 0.3
+      note_focus_geometry
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "${what:+$what: }$3"
+}
+
+note_focus_geometry() {
+  focus_geometry=$(xwininfo -id "$(xdotool getwindowfocus)" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
+         END {print x, y, w, h}')
+}
+
+# focus_middle: "X Y", the screen place in the middle of the window that wait_focus_* found.
+focus_middle() {
+  local x y w h
+  read -r x y w h <<< "$focus_geometry"
+  echo $((x + w / 2)) $((y + h / 2))
+}
+
+# pointer_is WHAT X Y shown|hidden: with the mouse at X Y of the screen, the X pointer's image has
+# visible pixels (shown) or none (hidden), within a few seconds.
+pointer_is() {
+  local image= seen=
+  xdotool mousemove "$2" "$3"
+  for _ in $(seq 40); do
+    sleep 0.1
+    image=$("$KESTREL_TOOLS/cursor_image")
+    if [ "${image##* }" -eq 0 ]; then seen=hidden; else seen=shown; fi
+    [ "$seen" = "$4" ] && return 0
+  done
+  shot "pointer-$4-not-$seen"
+  fail "${what:+$what: }over $1 the system pointer is $seen ($image), not $4"
+}
+
+# press_mouse X Y: a left click at X Y of the screen, held long enough for a frame to see it.
+press_mouse() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.12
+  xdotool mouseup 1
+}
+
+# wait_screen REF RX RY RW RH: until the screen shows the rectangle of the scripted picture $WORK/REF
+# enlarged $scale times with its corner at $left $top. The pointer is kept where the scripted run
+# had it (600 460), moved a little each time so that the game sees it wherever its window now lies.
+wait_screen() {
+  local differences= deadline=$((SECONDS + 40))
+  while [ $SECONDS -lt $deadline ]; do
+    xdotool mousemove $((left + 600 * scale)) $((top + 460 * scale - 1)) mousemove_relative 0 1
+    sleep 0.1
+    xwd -root -silent > "$WORK/screen.xwd"
+    differences=$(python3 "$xvfb_here/compare_window.py" "$WORK/screen.xwd" "$WORK/$1" $left $top $scale "$2" "$3" "$4" "$5")
+    [ "$differences" -eq 0 ] && return 0
+    sleep 0.25
+  done
+  shot "${what:+$what-}not-$1"
+  fail "${what:+$what: }the screen never showed $1 whole ($differences pixels differ)"
+}
+
+# start_openbox: the window manager, until the test ends; returns once it manages the screen.
+start_openbox() {
+  openbox > /dev/null 2>&1 &
+  wm_pid=$!
+  trap 'kill "$wm_pid" 2> /dev/null || true; xvfb_cleanup' EXIT
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
 }

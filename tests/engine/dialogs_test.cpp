@@ -6,6 +6,8 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "../platform/temp_folder.h"
 #include "engine/message_dialog.h"
@@ -89,6 +91,47 @@ TEST_F(DialogsTest, OptionBoxesFollowTheByteAndTheZoomsExcludeEachOther) {
     EXPECT_NE(fake.log[0].find(row.boxes), std::string::npos) << fake.log[0];
   }
   EXPECT_EQ(fake.log[0].rfind("dialog 103 title=\"Test caption Ver 9.9T\" ", 0), 0u) << fake.log[0];
+}
+
+// A zoom that the desktop cannot show whole is not taken silently: the dialog says which zoom the
+// window will have instead, as the boxes change, and the byte keeps the player's choice for a
+// larger desktop.
+TEST_F(DialogsTest, AZoomTheDesktopCannotShowIsSaidSoAndTheChoiceIsKept) {
+  const std::string twoToOne = "1019=\"※この画面には2倍が収まらない為、\\n　1倍で表示します。\"";
+  const std::string threeToOne = "1019=\"※この画面には3倍が収まらない為、\\n　1倍で表示します。\"";
+  const std::string threeToTwo = "1019=\"※この画面には3倍が収まらない為、\\n　2倍で表示します。\"";
+  const std::string none = "1019=\"\"";
+  struct Row {
+    int usableWidth, usableHeight;
+    u8 start;
+    std::vector<std::pair<int, bool>> clicks;  // boxes the player checks or unchecks
+    u8 expected;
+    std::string note;
+  };
+  const Row rows[] = {
+      {1276, 996, 0x23, {}, 0x23, twoToOne},          // 1280x1024 with a window frame
+      {1280, 1024, 0x23, {}, 0x23, none},             // the same desktop without a frame
+      {1920, 1012, 0x33, {}, 0x33, threeToTwo},
+      {1920, 1012, 0x23, {}, 0x23, none},
+      {3840, 2092, 0x33, {}, 0x33, none},
+      {1276, 996, 0x03, {{kZoom3, true}}, 0x33, threeToOne},
+      {1276, 996, 0x23, {{kZoom2, false}}, 0x03, none},  // back to zoom one: nothing to say
+      {1920, 1012, 0x33, {{kZoom2, true}}, 0x23, none},  // the exclusion leaves the zoom that fits
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.usableWidth) + "x" + std::to_string(row.usableHeight) + " " +
+                 std::to_string(row.start));
+    fake.screenWidth = row.usableWidth;
+    fake.screenHeight = row.usableHeight;
+    fake.log.clear();
+    for (const auto& [box, on] : row.clicks) Check(103, box, on);
+    Press(103, plat::kIdOk);
+    u8 byte = row.start;
+    EXPECT_EQ(ShowOptionDialog(&byte), 1);
+    EXPECT_EQ(byte, row.expected);
+    ASSERT_EQ(fake.log.size(), 1u);
+    EXPECT_NE(fake.log[0].find(" " + row.note + " result=1"), std::string::npos) << fake.log[0];
+  }
 }
 
 TEST_F(DialogsTest, CtrlOnOkAnsweredOkGivesFullScreenAtZoomOne) {

@@ -171,7 +171,7 @@ TEST_F(LauncherTest, DescriptionFollowsTheRadioButtons) {
 // the dialog stays, and once the game has ended the same press starts it.
 TEST_F(LauncherTest, ARunningGameRefusesTheStart) {
   WriteGame("kestrel2");
-  ASSERT_TRUE(plat::AcquireInstanceLock(kGamesMutex));
+  ASSERT_EQ(plat::AcquireInstanceLock(kGamesMutex), plat::LockResult::kTaken);
   int step = 0;
   fake.onDialogIdle = [&](plat::DialogHandle, int) {
     switch (step++) {
@@ -199,7 +199,7 @@ TEST_F(LauncherTest, ARunningGameRefusesTheStart) {
   EXPECT_EQ(fake.boxes[0].caption, "KestrelmoorⅠ＆ⅡGildane");
   EXPECT_EQ(Started("kestrel2", 1).size(), 1u);
   // The probes left the lock free: the game that started can take it.
-  EXPECT_TRUE(plat::AcquireInstanceLock(kGamesMutex));
+  EXPECT_EQ(plat::AcquireInstanceLock(kGamesMutex), plat::LockResult::kTaken);
 }
 
 // A game that cannot be started, or a missing page, is reported; the launcher stays and the next

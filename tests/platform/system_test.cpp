@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "env_override.h"
 #include "temp_folder.h"
@@ -26,7 +27,7 @@ struct LockHolder {
   LockHolder() {
     const char* folder = std::getenv("KESTREL_TEST_HOLD_LOCK");
     if (!folder) return;
-    const bool held = plat::AcquireInstanceLock(kLockName);
+    const bool held = plat::AcquireInstanceLock(kLockName) == plat::LockResult::kTaken;
     std::ofstream(std::string(folder) + "/ready") << (held ? "held" : "refused");
     for (int i = 0; i < 1000 && !std::filesystem::exists(std::string(folder) + "/release"); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -49,8 +50,8 @@ TEST(InstanceLockTest, HeldByThisProcess) {
   TempFolder dir;
   EnvOverride lockDir("KESTREL_LOCK_DIR", dir.Path().c_str());
   EXPECT_FALSE(plat::IsInstanceLockHeld(kLockName));
-  ASSERT_TRUE(plat::AcquireInstanceLock(kLockName));
-  EXPECT_TRUE(plat::AcquireInstanceLock(kLockName));
+  ASSERT_EQ(plat::AcquireInstanceLock(kLockName), plat::LockResult::kTaken);
+  EXPECT_EQ(plat::AcquireInstanceLock(kLockName), plat::LockResult::kTaken);
   EXPECT_TRUE(std::filesystem::exists(dir.Path(std::string(kLockName) + ".lock")));
   // The probe uses a handle of its own, so it sees this process's lock as any other process would.
   EXPECT_TRUE(plat::IsInstanceLockHeld(kLockName));
@@ -69,10 +70,10 @@ TEST(InstanceLockTest, AnotherProcessHoldsIt) {
   }
   ASSERT_TRUE(WaitFor([&] { return dir.Read("ready") == "held"; }));
   EXPECT_TRUE(plat::IsInstanceLockHeld(kLockName));
-  EXPECT_FALSE(plat::AcquireInstanceLock(kLockName));
+  EXPECT_EQ(plat::AcquireInstanceLock(kLockName), plat::LockResult::kHeld);
   dir.Write("release", "");
   ASSERT_TRUE(WaitFor([] { return !plat::IsInstanceLockHeld(kLockName); }));
-  EXPECT_TRUE(plat::AcquireInstanceLock(kLockName));
+  EXPECT_EQ(plat::AcquireInstanceLock(kLockName), plat::LockResult::kTaken);
   plat::ReleaseInstanceLock();
 }
 
@@ -91,7 +92,7 @@ TEST(InstanceLockTest, ProbingNeverTakesTheLock) {
   });
   int refused = 0;
   for (int i = 0; i < 3000; ++i) {
-    if (!plat::AcquireInstanceLock(kLockName)) ++refused;
+    if (plat::AcquireInstanceLock(kLockName) != plat::LockResult::kTaken) ++refused;
     plat::ReleaseInstanceLock();
   }
   stop = true;
@@ -132,7 +133,7 @@ TEST(InstanceLockTest, InTheSharedTmpTheLockCarriesTheUsersId) {
     ASSERT_EQ(fcntl(other, F_OFD_SETLK, &whole), 0);
 
     EXPECT_FALSE(plat::IsInstanceLockHeld(name));
-    EXPECT_TRUE(plat::AcquireInstanceLock(name));
+    EXPECT_EQ(plat::AcquireInstanceLock(name), plat::LockResult::kTaken);
     EXPECT_TRUE(std::filesystem::exists(row.file));
     EXPECT_TRUE(plat::IsInstanceLockHeld(name)) << "the probe looks where the games lock";
     plat::ReleaseInstanceLock();
@@ -140,6 +141,83 @@ TEST(InstanceLockTest, InTheSharedTmpTheLockCarriesTheUsersId) {
     std::filesystem::remove(shared);
     std::filesystem::remove(row.file);
   }
+}
+
+// Where the lock's file is not a regular file of the user's own, the lock is refused with a line that
+// names the file and its owner, and never taken as held by another game: in the shared /tmp another
+// user may have planted a link (which, followed, would make the game create or lock a file where it
+// points) or a file of that name. Each row plants something at the lock's place, also under an OFD
+// lock of its own as another program would hold it.
+TEST(InstanceLockTest, OnlyAFileOfTheUsersOwnServes) {
+  TempFolder elsewhere;
+  const std::string name = "hTLKKestrel_test_planted_" + std::to_string(getpid());
+  const std::string place = "/tmp/" + name + "." + std::to_string(getuid()) + ".lock";
+  const std::string target = elsewhere.Path("target");
+  const uid_t stranger = 65534;
+  struct Row {
+    const char* what;
+    const char* lockDir;  // KESTREL_LOCK_DIR; else the lock lies in /tmp
+    bool linkToTarget;    // a link at the lock's place to `target`
+    bool targetExists;
+    bool strangersFile;   // a regular file of another user at the lock's place
+    std::vector<std::string> said;  // in the refusal's line
+  };
+  const std::string missingDir = elsewhere.Path("no_such_folder");
+  const Row rows[] = {
+      {"a link to nothing", nullptr, true, false, false, {place, "symbolic link"}},
+      {"a link to a file of the user's own", nullptr, true, true, false, {place, "symbolic link"}},
+      {"a folder that does not exist", missingDir.c_str(), false, false, false,
+       {missingDir + "/" + name + ".lock", "No such file or directory"}},
+      // Last: where a file cannot be given to another user (not run as root), the test ends here.
+      {"another user's file", nullptr, false, false, true, {place, "uid 65534", "not to this user"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EnvOverride lockDir("KESTREL_LOCK_DIR", row.lockDir);
+    EnvOverride runtimeDir("XDG_RUNTIME_DIR", nullptr);
+    std::filesystem::remove(place);
+    std::filesystem::remove(target);
+    if (row.targetExists) elsewhere.Write("target", "the user's own");
+    if (row.linkToTarget) std::filesystem::create_symlink(target, place);
+    int planted = -1;  // another program's handle of the planted file, holding its lock
+    if (row.strangersFile) {
+      planted = open(place.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      ASSERT_GE(planted, 0);
+      if (fchown(planted, stranger, stranger) != 0) {
+        close(planted);
+        std::filesystem::remove(place);
+        GTEST_SKIP() << "a file cannot be given to another user here (not run as root)";
+      }
+    } else if (row.targetExists) {
+      planted = open(target.c_str(), O_RDWR | O_CLOEXEC);
+      ASSERT_GE(planted, 0);
+    }
+    if (planted >= 0) {
+      struct flock whole = {};
+      whole.l_type = F_WRLCK;
+      whole.l_whence = SEEK_SET;
+      ASSERT_EQ(fcntl(planted, F_OFD_SETLK, &whole), 0);
+    }
+
+    EXPECT_FALSE(plat::IsInstanceLockHeld(name)) << "the probe saw a lock in a file that is no lock";
+    std::string why;
+    EXPECT_EQ(plat::AcquireInstanceLock(name, &why), plat::LockResult::kRefused);
+    for (const std::string& part : row.said) EXPECT_NE(why.find(part), std::string::npos) << why;
+    EXPECT_EQ(std::filesystem::exists(target), row.targetExists) << "a file was made where the link points";
+    if (row.targetExists) {
+      EXPECT_EQ(elsewhere.Read("target"), "the user's own");
+    }
+    plat::ReleaseInstanceLock();
+    if (planted >= 0) close(planted);
+    std::filesystem::remove(place);
+  }
+  // With the planted file gone the lock is the user's again.
+  EnvOverride runtimeDir("XDG_RUNTIME_DIR", nullptr);
+  EnvOverride lockDir("KESTREL_LOCK_DIR", nullptr);
+  EXPECT_EQ(plat::AcquireInstanceLock(name), plat::LockResult::kTaken);
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(place)));
+  plat::ReleaseInstanceLock();
+  std::filesystem::remove(place);
 }
 
 void WriteProgram(const TempFolder& dir, const std::string& name, const std::string& body) {

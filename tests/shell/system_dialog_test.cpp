@@ -197,6 +197,7 @@ TEST_F(SystemDialogTest, TheExportedPageIsOpenedOutOfFullScreen) {
   EXPECT_EQ(ActOnSystemDialogAnswer(3, 3), 0);
   EXPECT_EQ(fake.minimiseCalls, 1);
   EXPECT_FALSE(fake.fullscreen);
+  EXPECT_EQ(fake.restoreCalls, 0) << "the page is to be looked at";
   EXPECT_GE(fake.slept, 500u);
   EXPECT_EQ(fake.log.back(), "open /game/html/km2_2.htm");
 
@@ -206,17 +207,33 @@ TEST_F(SystemDialogTest, TheExportedPageIsOpenedOutOfFullScreen) {
 }
 
 // No program to open pages with on the search path: the page cannot be shown, and the player is told
-// where it lies.
+// where it lies. Then the game comes back as it was: a game that left full screen and was minimised
+// for the page is restored and in full screen again; a window stays as it was.
 TEST_F(SystemDialogTest, APageNoProgramCanOpenIsSaidSo) {
-  const char* savedPath = std::getenv("PATH");
-  const std::string path = savedPath ? savedPath : "";
-  setenv("PATH", folder.Path("no-programs").c_str(), 1);
-  std::strcpy(g_exportPath, "/game/html/km2_2.htm");
-  EXPECT_EQ(ActOnSystemDialogAnswer(3, 3), 0);
-  setenv("PATH", path.c_str(), 1);
-  ASSERT_EQ(fake.boxes.size(), 1u);
-  EXPECT_EQ(fake.boxes[0].text, "部隊リストのページを開けませんでした。\n\n[ /game/html/km2_2.htm ]");
-  EXPECT_EQ(fake.boxes[0].caption, plat::Cp932ToUtf8(ProgramCaption()));
+  struct Row {
+    bool fullscreen;
+    int minimised, restored;
+  };
+  for (const Row& row : {Row{false, 0, 0}, Row{true, 1, 1}}) {
+    SCOPED_TRACE(row.fullscreen ? "full screen" : "window");
+    fake.boxes.clear();
+    fake.minimiseCalls = fake.restoreCalls = 0;
+    SetFullscreen(&g_mainWindow, row.fullscreen ? 1 : 0);
+    const char* savedPath = std::getenv("PATH");
+    const std::string path = savedPath ? savedPath : "";
+    setenv("PATH", folder.Path("no-programs").c_str(), 1);
+    std::strcpy(g_exportPath, "/game/html/km2_2.htm");
+    EXPECT_EQ(ActOnSystemDialogAnswer(3, 3), 0);
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(fake.boxes.size(), 1u);
+    EXPECT_EQ(fake.boxes[0].text, "部隊リストのページを開けませんでした。\n\n[ /game/html/km2_2.htm ]");
+    EXPECT_EQ(fake.boxes[0].caption, plat::Cp932ToUtf8(ProgramCaption()));
+    EXPECT_EQ(fake.minimiseCalls, row.minimised);
+    EXPECT_EQ(fake.restoreCalls, row.restored);
+    EXPECT_EQ(fake.fullscreen, row.fullscreen);
+    EXPECT_EQ(IsFullscreen() != 0, row.fullscreen);
+  }
+  SetFullscreen(&g_mainWindow, 0);
 }
 
 TEST_F(SystemDialogTest, ATradeAndTheOtherAnswers) {

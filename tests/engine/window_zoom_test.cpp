@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "program/window_zoom.h"
+#include "engine/window_zoom.h"
 
 namespace {
 
