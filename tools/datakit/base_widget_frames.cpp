@@ -71,7 +71,7 @@ KitFrame DownRowMark() {
 
 KitFrame CrestName(int crest) {
   KitFrame f(76, 20);
-  DrawKitText(f, kCrestNames[crest], 0, 16, Ink(15, kCrestRamps[crest], 11, 15));
+  DrawKitText(f, kCrestNames[crest], 0, 16, Ink(15, kCrestRamps[crest], InkLow(kCrestRamps[crest], 11), 15));
   return f;
 }
 

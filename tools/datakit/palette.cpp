@@ -19,13 +19,27 @@ constexpr KitRgb kHues[12] = {{60, 200, 60},  {215, 35, 28}, {245, 225, 50},  {1
 
 // The game lights list rows with colours of the red, orange and blue ramps (filled or checkered
 // under the rows' white and yellow text): those ramps stay deep up to position 14, where the others
-// pale toward white from position 12, so that the text keeps a contrast of 4.5 to 1 on them.
-constexpr bool IsDeepRamp(int ramp) { return ramp == kRampRed || ramp == kRampOrange || ramp == kRampBlue; }
+// pale toward white from position 12, so that the text keeps a contrast of 4.5 to 1 on them. Their
+// top colour is pale, so that text drawn in them still reads on dark ground.
 
-u8 Channel(int hue, int position, int paleFrom) {
+}  // namespace
+
+bool IsDeepRamp(int ramp) { return ramp == kRampRed || ramp == kRampOrange || ramp == kRampBlue; }
+
+int InkLow(int ramp, int low) { return IsDeepRamp(ramp) ? 15 : low; }
+
+namespace {
+
+// Fifths of the way to white at each position.
+int PaleSteps(int position, bool deep) {
+  if (deep) return position == 15 ? 3 : 0;
+  return std::max(position - 11, 0);
+}
+
+u8 Channel(int hue, int position, bool deep) {
   // Darker toward position 0; the top positions move toward white.
   int v = hue * (position + 1) / 13;
-  if (position >= paleFrom) v += (255 - std::min(v, 255)) * (position - paleFrom + 1) / 5;
+  v += (255 - std::min(v, 255)) * PaleSteps(position, deep) / 5;
   return static_cast<u8>(std::clamp(v, 0, 255));
 }
 
@@ -42,10 +56,10 @@ KitPalette Build() {
   }
   for (int r = kRampGreen; r <= kRampSteel; ++r) {
     const KitRgb& hue = kHues[r - kRampGreen];
-    const int paleFrom = IsDeepRamp(r) ? 15 : 12;
+    const bool deep = IsDeepRamp(r);
     for (int j = 0; j < 16; ++j) {
-      p[static_cast<std::size_t>(RampColour(r, j))] = {Channel(hue.r, j, paleFrom), Channel(hue.g, j, paleFrom),
-                                                        Channel(hue.b, j, paleFrom)};
+      p[static_cast<std::size_t>(RampColour(r, j))] = {Channel(hue.r, j, deep), Channel(hue.g, j, deep),
+                                                        Channel(hue.b, j, deep)};
     }
   }
   for (int j = 0; j < 16; ++j) {
