@@ -10,23 +10,15 @@ usage: hero_looks.py DATA2-ARCHIVE SHOTS-DIR PLACE...
 """
 import collections
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from compare_shots import indices  # noqa: E402
 from ktool_harness import check, finish, ktool  # noqa: E402
 from qz7_format import read_k12  # noqa: E402
 
 FACING_DOWN = 32      # action 4 (down), its first frame
 MIDDLE, FEET = 64, 74  # where a figure's feet stand in its frame
-
-
-def shot_rows(path):
-    d = open(path, "rb").read()
-    offset = struct.unpack_from("<I", d, 10)[0]
-    width, height = struct.unpack_from("<ii", d, 18)
-    pitch = (width + 3) & ~3
-    return [d[offset + (height - 1 - y) * pitch:offset + (height - 1 - y) * pitch + width] for y in range(height)]
 
 
 def crown_in_shot(rows, x, y):
@@ -58,7 +50,7 @@ def main(args):
     for spec in args[2:]:
         hero, name, shot, at = spec.split(":")
         x, y = (int(v) for v in at.split(","))
-        seen[int(hero)][name] = crown_in_shot(shot_rows(os.path.join(shots, shot)), x, y)
+        seen[int(hero)][name] = crown_in_shot(indices(os.path.join(shots, shot)), x, y)
     for hero, places in seen.items():
         ramps = set(places.values())
         check(len(ramps) == 1 and None not in ramps, "hero %d's hair ramps differ: %r" % (hero, places))

@@ -17,6 +17,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from compare_shots import indices  # noqa: E402
 from ktool_harness import check, finish, ktool  # noqa: E402
 from qz7_format import read_k12  # noqa: E402
 
@@ -25,15 +26,11 @@ LEAST_CONTRAST = 4.5
 
 
 def read_shot(path):
-    """(rows of palette indices, palette of RGB triples) of an 8-bit bottom-up BMP screenshot."""
+    """(rows of palette indices, palette of RGB triples) of an 8-bit BMP screenshot."""
     d = open(path, "rb").read()
-    offset = struct.unpack_from("<I", d, 10)[0]
-    width, height = struct.unpack_from("<ii", d, 18)
-    raw = d[14 + struct.unpack_from("<I", d, 14)[0]:offset]
+    raw = d[14 + struct.unpack_from("<I", d, 14)[0]:struct.unpack_from("<I", d, 10)[0]]
     palette = [(raw[4 * i + 2], raw[4 * i + 1], raw[4 * i]) for i in range(len(raw) // 4)]
-    pitch = (width + 3) & ~3
-    rows = [d[offset + (height - 1 - y) * pitch:offset + (height - 1 - y) * pitch + width] for y in range(height)]
-    return rows, palette
+    return indices(path), palette
 
 
 def luminance(rgb):
