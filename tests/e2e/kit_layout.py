@@ -1,6 +1,6 @@
 """The data kit's pictures against the places the screens draw them at: a picture that the screen
-draws beside text or another picture leaves that text or picture free, and a heading stands over
-each column of its list."""
+draws beside text or another picture leaves that text or picture free, a heading stands over each
+column of its list, and a figure drawn over a panel stays inside it."""
 import os
 import sys
 
@@ -87,5 +87,19 @@ for archive, folder in GAMES:
     for column in (138, 226, 354, 460):
         heading = ink_in(base[79], (100, 61), (column - 8, 61, 16, 24))
         check(heading, "%s: no heading over the floor list's column at x %d" % (archive, column))
+
+# The hero choice's spinning figure (frames 16 to 23 of the select sheet, drawn at (286, 108)) stands
+# inside the panel (frame 3, drawn at (0, 0)), clear of its edges.
+for archive, folder in GAMES:
+    select = frames(archive, folder + "select.k12")
+    if len(select) < 24:
+        check(False, "%s: the select sheet has %d frames" % (archive, len(select)))
+        continue
+    left, top, right, bottom = ink_box(select[3])
+    for n in range(16, 24):
+        fl, ft, fr, fb = ink_box(select[n])
+        check(286 + fl > left + 2 and 108 + ft > top + 2 and 286 + fr < right - 2 and 108 + fb < bottom - 2,
+              "%s: the hero choice's figure %d spans (%d, %d)..(%d, %d), over the panel's edge at (%d, %d)..(%d, %d)"
+              % (archive, n, 286 + fl, 108 + ft, 286 + fr, 108 + fb, left, top, right, bottom))
 
 finish("kit layout")

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# One look for each hero, in game II and game I: the hair the hero choice shows the hero with is the
-# hair of the hero's portrait on the detail page, of the hero's face on the formation grid and of the
-# hero's figure on a floor (hero_looks.py).
+# The heroes' pictures in game II and game I. The hero choice shows both names whole, also the one of
+# the hero not pointed at, which is drawn through a checker pattern (hero_choice_names.py). Each hero
+# has one look: the hair the hero choice shows the hero with is the hair of the hero's portrait on
+# the detail page, of the hero's face on the formation grid and of the hero's figure on a floor
+# (hero_looks.py).
 source "$(dirname "$0")/lib.sh"
 : "${KESTREL_TOOLS:?the folder of the built tools}"
 HERE="$(cd "$(dirname "$0")" && pwd)"
@@ -74,6 +76,8 @@ for game in "kestrel2 ktool" "kestrel1 ktool1"; do
              "$hero:detail page:detail$hero.bmp:557,62"
              "$hero:formation grid:formation$hero.bmp:472,194")
   done
+  python3 "$HERE/hero_choice_names.py" "$shots/choice0.bmp" "$shots/choice1.bmp" ||
+    fail "$program: the hero choice loses a hero's name (screenshots in $shots)"
   python3 "$HERE/hero_looks.py" "$KESTREL_BIN/data2.qz7" "$shots" "${places[@]}" ||
     fail "$program: a hero looks different across the pictures (screenshots in $shots)"
 done
