@@ -79,7 +79,8 @@ def main(args):
         (lit, palette), (unlit, _) = shot(lit_name), shot(unlit_name)
         place = [(x + i, y + j) for j in range(h) for i in range(w)]
         changed = sum(1 for (px, py) in place if lit[py][px] != unlit[uy + py - y][ux + px - x])
-        check(changed * 3 >= len(place), "%s: the row is not lit (%d of %d pixels differ)" % (name, changed, len(place)))
+        check(changed * 3 >= len(place),
+              "%s: the row is not lit (%d of %d pixels differ)" % (name, changed, len(place)))
         counts = collections.Counter(lit[py][px] for (px, py) in place)
         shown = [c for c in inks if counts[c] >= 3]
         check(bool(shown), "%s: no text on the row" % name)

@@ -91,7 +91,9 @@ void Humanoid(KitFrame& f, const Pose& p, const Figure& look, double scale) {
   if (look.longHair) {
     // Hair down to the shoulders: behind the head, and beside the face.
     KitEllipse(f, cx - p.fx * 4, hy + 2 * scale, 5 * scale, 6 * scale, hair);
-    for (int lock = -1; lock <= 1; lock += 2) KitEllipse(f, cx + lock * 5.5 * scale, hy + 4 * scale, 2 * scale, 5 * scale, hair);
+    for (int lock = -1; lock <= 1; lock += 2) {
+      KitEllipse(f, cx + lock * 5.5 * scale, hy + 4 * scale, 2 * scale, 5 * scale, hair);
+    }
   }
   KitEllipse(f, cx, hy, 6 * scale, 6 * scale, RampColour(kRampSkin, 11));
   KitEllipse(f, cx - p.fx * 2, hy - 3 * scale, 6 * scale, 4 * scale, hair);
