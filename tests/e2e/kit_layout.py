@@ -1,6 +1,8 @@
 """The data kit's pictures against the places the screens draw them at: a picture that the screen
 draws beside text or another picture leaves that text or picture free, a heading stands over each
-column of its list, and a figure drawn over a panel stays inside it."""
+column of its list, a figure drawn over a panel stays inside it, and the phase-3 map shows its
+places."""
+import functools
 import os
 import sys
 
@@ -12,6 +14,7 @@ BIN = os.environ["KESTREL_BIN"]
 GAMES = (("data3.qz7", "Data3\\"), ("data.qz7", "Data\\"))
 
 
+@functools.lru_cache(maxsize=None)
 def frames(archive, path):
     got = ktool("cat", os.path.join(BIN, archive), path)
     check(got.returncode == 0, "cat %s from %s failed" % (path, archive))
@@ -101,5 +104,24 @@ for archive, folder in GAMES:
         check(286 + fl > left + 2 and 108 + ft > top + 2 and 286 + fr < right - 2 and 108 + fb < bottom - 2,
               "%s: the hero choice's figure %d spans (%d, %d)..(%d, %d), over the panel's edge at (%d, %d)..(%d, %d)"
               % (archive, n, 286 + fl, 108 + ft, 286 + fr, 108 + fb, left, top, right, bottom))
+
+# The phase-3 map (frame 106 of the base sheet, drawn at (0, 0)) is country with woods in both games,
+# not bare bands: trees, of the leaf ramp (colours 224 to 239), cover a thirtieth of the map's area
+# (97, 82) to (627, 370). Game II draws its cave (frame 110) over it, with the cave's dark mouth in
+# the place where the game takes a click for the cave (516, 120, 72 x 38).
+for archive, folder in GAMES:
+    base = frames(archive, folder + "mati.k12")
+    if len(base) < 111:
+        check(False, "%s: the base sheet has %d frames" % (archive, len(base)))
+        continue
+    country = pixels(base[106])
+    trees = sum(1 for (x, y), c in country.items() if 97 <= x < 627 and 82 <= y < 370 and 224 <= c < 240)
+    check(trees * 30 >= 530 * 288, "%s: the phase-3 map has %d pixels of trees" % (archive, trees))
+    if folder == "Data3\\":
+        drawn = {**country, **pixels(base[110])}
+        place = [(x, y) for x in range(516, 588) for y in range(120, 158)]
+        dark = [p for p in place if drawn.get(p) == 16]
+        check(len(dark) * 5 >= len(place),
+              "%s: the cave's place shows %d dark pixels of a mouth" % (archive, len(dark)))
 
 finish("kit layout")
