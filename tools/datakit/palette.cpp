@@ -17,20 +17,11 @@ constexpr KitRgb kHues[12] = {{60, 200, 60},  {215, 35, 28}, {245, 225, 50},  {1
                               {40, 210, 220}, {40, 70, 235},  {150, 70, 220},  {225, 60, 190},
                               {150, 95, 50},  {240, 190, 150}, {150, 160, 60}, {110, 140, 180}};
 
-// The game lights list rows with colours of the red, orange and blue ramps (filled or checkered
-// under the rows' white and yellow text): those ramps stay deep up to position 14, where the others
-// pale toward white from position 12, so that the text keeps a contrast of 4.5 to 1 on them. Their
-// top colour is pale, so that text drawn in them still reads on dark ground.
-
-}  // namespace
-
-bool IsDeepRamp(int ramp) { return ramp == kRampRed || ramp == kRampOrange || ramp == kRampBlue; }
-
-int InkLow(int ramp, int low) { return IsDeepRamp(ramp) ? 15 : low; }
-
-namespace {
-
-// Fifths of the way to white at each position.
+// Fifths of the way to white at each position. The game lights list rows with colours of the red,
+// orange and blue ramps (filled or checkered under the rows' white and yellow text): those ramps
+// stay deep up to position 14, where the others pale toward white from position 12, so that the
+// text keeps a contrast of 4.5 to 1 on them. Their top colour is pale, so that text drawn in them
+// still reads on dark ground.
 int PaleSteps(int position, bool deep) {
   if (deep) return position == 15 ? 3 : 0;
   return std::max(position - 11, 0);
@@ -75,6 +66,10 @@ KitPalette Build() {
 }
 
 }  // namespace
+
+bool IsDeepRamp(int ramp) { return ramp == kRampRed || ramp == kRampOrange || ramp == kRampBlue; }
+
+int InkLow(int ramp, int low) { return IsDeepRamp(ramp) ? 15 : low; }
 
 const KitPalette& GamePalette() {
   static const KitPalette palette = Build();
