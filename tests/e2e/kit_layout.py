@@ -1,6 +1,7 @@
 """The data kit's pictures against the places the screens draw them at: a picture that the screen
-draws beside text or another picture leaves that text or picture free, and a heading stands over
-each column of its list."""
+draws beside text or another picture leaves that text or picture free, a heading stands over each
+column of its list, a figure drawn over a panel stays inside it, and the phase-3 map shows its
+places."""
 import os
 import sys
 
@@ -72,5 +73,38 @@ for archive, folder in GAMES:
     for column in (138, 226, 354, 460):
         heading = ink_in(base[79], (100, 61), (column - 8, 61, 16, 24))
         check(heading, "%s: no heading over the floor list's column at x %d" % (archive, column))
+
+# The hero choice's spinning figure (frames 16 to 23 of the select sheet, drawn at (286, 108)) stands
+# inside the panel (frame 3, drawn at (0, 0)), clear of its edges.
+for archive, folder in GAMES:
+    select = frames(archive, folder + "select.k12")
+    if len(select) < 24:
+        check(False, "%s: the select sheet has %d frames" % (archive, len(select)))
+        continue
+    left, top, right, bottom = ink_box(select[3])
+    for n in range(16, 24):
+        fl, ft, fr, fb = ink_box(select[n])
+        check(286 + fl > left + 2 and 108 + ft > top + 2 and 286 + fr < right - 2 and 108 + fb < bottom - 2,
+              "%s: the hero choice's figure %d spans (%d, %d)..(%d, %d), over the panel's edge at (%d, %d)..(%d, %d)"
+              % (archive, n, 286 + fl, 108 + ft, 286 + fr, 108 + fb, left, top, right, bottom))
+
+# The phase-3 map (frame 106 of the base sheet, drawn at (0, 0)) is country with woods in both games,
+# not bare bands: trees, of the leaf ramp (colours 224 to 239), cover a thirtieth of the map's area
+# (97, 82) to (627, 370). Game II draws its cave (frame 110) over it, with the cave's dark mouth in
+# the place where the game takes a click for the cave (516, 120, 72 x 38).
+for archive, folder in GAMES:
+    base = frames(archive, folder + "mati.k12")
+    if len(base) < 111:
+        check(False, "%s: the base sheet has %d frames" % (archive, len(base)))
+        continue
+    country = pixels(base[106])
+    trees = sum(1 for (x, y), c in country.items() if 97 <= x < 627 and 82 <= y < 370 and 224 <= c < 240)
+    check(trees * 30 >= 530 * 288, "%s: the phase-3 map has %d pixels of trees" % (archive, trees))
+    if folder == "Data3\\":
+        drawn = {**country, **pixels(base[110])}
+        place = [(x, y) for x in range(516, 588) for y in range(120, 158)]
+        dark = [p for p in place if drawn.get(p) == 16]
+        check(len(dark) * 5 >= len(place),
+              "%s: the cave's place shows %d dark pixels of a mouth" % (archive, len(dark)))
 
 finish("kit layout")

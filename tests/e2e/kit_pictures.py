@@ -1,5 +1,6 @@
 """The data kit's pictures as the kit checks read them: each game's archive and folder, a picture's
 frames out of an archive, and a frame's drawn pixels."""
+import functools
 import os
 
 from ktool_harness import check, ktool
@@ -9,6 +10,7 @@ BIN = os.environ["KESTREL_BIN"]
 GAMES = (("data3.qz7", "Data3\\"), ("data.qz7", "Data\\"))
 
 
+@functools.lru_cache(maxsize=None)
 def frames(archive, path):
     got = ktool("cat", os.path.join(BIN, archive), path)
     check(got.returncode == 0, "cat %s from %s failed" % (path, archive))

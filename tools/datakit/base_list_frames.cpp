@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "tools/datakit/hero_portraits.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_shapes.h"
 #include "tools/datakit/kit_text.h"
@@ -53,8 +54,14 @@ KitFrame OutlineButton(int w, int h) {
   return f;
 }
 
-// A member's small face on the grid; the kinds follow the large portraits' colours.
+// A member's small face on the grid; the kinds follow the large portraits' colours, and the heroes
+// (kinds 0 and 1) are drawn as the hero choice shows them.
 KitFrame SmallPortrait(int kind) {
+  if (kind < 2) {
+    KitFrame f(kCell, kCell);
+    DrawHeroPortrait(f, 2, 2, kCell - 4, kCell - 4, kind);
+    return f;
+  }
   const int backs[8] = {kRampBlue, kRampSteel, kRampOlive, kRampBrown, kRampViolet, kRampMagenta, kRampCyan, kRampGrey};
   const int hair[8] = {kRampYellow, kRampBrown, kRampRed, kRampGrey, kRampOrange, kRampViolet, kRampYellow, kRampBrown};
   KitFrame f(kCell, kCell);

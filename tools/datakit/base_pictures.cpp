@@ -14,6 +14,7 @@
 #include "tools/datakit/list_window_frame.h"
 #include "tools/datakit/palette.h"
 #include "tools/datakit/records_frames.h"
+#include "tools/datakit/region_map.h"
 #include "tools/datakit/scene_pictures.h"
 
 namespace {
@@ -164,7 +165,7 @@ KitFrame BaseBackground() {
   return f;
 }
 
-// --- Overlays of the header bar (1 to 3) and of phase 3 (106 to 115) ----------------------------
+// --- Overlays of the header bar (1 to 3) --------------------------------------------------------
 
 // A lit border around the list window, in a ramp: phase 1 and 2 lists, phase 3 lists and results.
 KitFrame ListBorder(int ramp) {
@@ -179,56 +180,6 @@ KitFrame FreeActionRibbon() {
   KitFrame f(640, 90);
   Box(f, 190, 52, 344, 30, kRampRed, 4);
   Centred(f, "自由行動 ― 行き先を選んで下さい", 362, 73, Style(16, kRampYellow));
-  return f;
-}
-
-// The map of the surroundings shown in phase 3 over the town view, with the cave's place.
-KitFrame RegionMap() {
-  KitFrame f(640, 372);
-  Gradient(f, 97, 90, 530, 280, kRampOlive, 6, 3);
-  // A river and roads.
-  for (int x = 97; x < 627; ++x) {
-    const int y = 240 + static_cast<int>(30 * std::sin(x / 60.0));
-    Fill(f, x, y, 1, 9, RampColour(kRampBlue, 8));
-  }
-  for (int t = 0; t < 300; ++t) Fill(f, 200 + t, 320 - t * 2 / 3, 4, 4, RampColour(kRampBrown, 9));
-  // The town and the arena.
-  Box(f, 170, 290, 70, 44, kRampBrown, 6);
-  Centred(f, "拠点", 205, 318, Style(14, kRampGrey, 11, 15));
-  Box(f, 300, 150, 90, 44, kRampSteel, 7);
-  Centred(f, "闘技場", 345, 178, Style(14, kRampYellow));
-  // The cave's place (516, 120, 72 x 38).
-  Fill(f, 500, 98, 104, 80, RampColour(kRampGrey, 5));
-  for (int y = 0; y < 38; ++y) {
-    for (int x = 0; x < 72; ++x) {
-      if (std::hypot((x - 36.0) / 1.9, y - 38.0) < 19) f.At(516 + x, 120 + y) = kInk;
-    }
-  }
-  Centred(f, "洞窟", 552, 194, Style(16, kRampYellow));
-  return f;
-}
-
-// A frame round the cave's place.
-KitFrame CaveMarker() {
-  KitFrame f(640, 162);
-  Outline(f, 514, 118, 76, 42, RampColour(kRampYellow, 13));
-  Text(f, "CAVE", 526, 116, Style(11, kRampYellow));
-  return f;
-}
-
-// Phase 3 with a list open: a small map in the menu column.
-KitFrame MiniMap() {
-  KitFrame f(96, 260);
-  Box(f, 6, 150, 82, 90, kRampOlive, 5, true);
-  for (int x = 8; x < 86; ++x) Fill(f, x, 200 + static_cast<int>(6 * std::sin(x / 8.0)), 1, 3, RampColour(kRampBlue, 8));
-  Fill(f, 66, 164, 12, 8, kInk);
-  Fill(f, 20, 220, 10, 8, RampColour(kRampBrown, 8));
-  return f;
-}
-
-KitFrame MiniMapLabel() {
-  KitFrame f(96, 262);
-  Centred(f, "自由行動", 47, 258, Style(13, kRampYellow));
   return f;
 }
 
@@ -454,10 +405,6 @@ bool MakeOwnFrame(int n, KitFrame* out) {
     case 81: f = ListTitle("戦果", {{144, "HP"}, {220, "結果"}, {318, "撃破"}, {400, "経験値"}, {470, "獲得"}}); return true;
     case 82: f = ListTitle("成長", {{140, "状態"}, {228, "FORCE（攻撃：防御：速度）"}}); return true;
     case 83: f = ListTitle("戦利品", {{150, "手に入れた武器"}, {330, "攻撃・命中・効果"}}); return true;
-    case 106: f = RegionMap(); return true;
-    case 110: f = CaveMarker(); return true;
-    case 111: f = MiniMap(); return true;
-    case 115: f = MiniMapLabel(); return true;
     default: break;
   }
   if (n >= 27 && n <= 42) {
@@ -475,6 +422,7 @@ KitFrame MakeBaseFrame(int number) {
   if (MakeBaseListFrame(number, &frame)) return frame;
   if (MakeRecordsFrame(number, &frame)) return frame;
   if (MakeBattleFrame(number, &frame)) return frame;
+  if (MakeRegionMapFrame(number, &frame)) return frame;
   if (MakeOwnFrame(number, &frame)) return frame;
   return Unused();
 }

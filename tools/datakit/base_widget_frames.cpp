@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "tools/datakit/hero_portraits.h"
 #include "tools/datakit/kit_shapes.h"
 #include "tools/datakit/kit_text.h"
 #include "tools/datakit/list_window_frame.h"
@@ -72,12 +73,17 @@ KitFrame DownRowMark() {
 
 KitFrame CrestName(int crest) {
   KitFrame f(76, 20);
-  DrawKitText(f, kCrestNames[crest], 0, 16, Ink(15, kCrestRamps[crest], 11, 15));
+  DrawKitText(f, kCrestNames[crest], 0, 16, Ink(15, kCrestRamps[crest], InkLow(kCrestRamps[crest], 11), 15));
   return f;
 }
 
+// Kinds 0 and 1 are the two heroes, drawn as the hero choice shows them.
 KitFrame Portrait(int kind) {
   KitFrame f(126, 146);
+  if (kind < 2) {
+    DrawHeroPortrait(f, 0, 6, 126, 140, kind);
+    return f;
+  }
   const int backs[8] = {kRampBlue, kRampSteel, kRampOlive, kRampBrown, kRampViolet, kRampMagenta, kRampCyan, kRampGrey};
   const int hair[8] = {kRampYellow, kRampBrown, kRampRed, kRampGrey, kRampOrange, kRampViolet, kRampYellow, kRampBrown};
   for (int y = 6; y < 146; ++y) KitFillRect(f, 0, y, 126, 1, RampColour(backs[kind], 2 + (y - 6) * 5 / 140));

@@ -65,7 +65,7 @@ KitFrame Portrait(int unitClass) {
   KitFrame f(kCardWidth, kCardHeight);
   for (int y = 0; y < kCardHeight; ++y) KitFillRect(f, 0, y, kCardWidth, 1, RampColour(ramp, 3 + y / 11));
   KitFrameRect(f, 0, 0, kCardWidth, kCardHeight, RampColour(ramp, 10));
-  DrawKitText(f, kClassNames[unitClass], 6, 7, TextStyle{9, ramp, 11, 15, kBlack});
+  DrawKitText(f, kClassNames[unitClass], 6, 7, TextStyle{9, ramp, InkLow(ramp, 11), 15, kBlack});
   return f;
 }
 
@@ -85,7 +85,7 @@ KitFrame RankPicture(const std::string& label, int ramp) {
 
 KitFrame TextPicture(int width, int height, const std::string& text, int size, int ramp, int baseline) {
   KitFrame f(width, height);
-  DrawKitTextCentred(f, text, width / 2, baseline, TextStyle{size, ramp, 9, 15, kBlack});
+  DrawKitTextCentred(f, text, width / 2, baseline, TextStyle{size, ramp, InkLow(ramp, 9), 15, kBlack});
   return f;
 }
 

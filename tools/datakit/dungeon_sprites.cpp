@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/datakit/hero_portraits.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_shapes.h"
 #include "tools/datakit/palette.h"
@@ -64,8 +65,15 @@ void Weapon(KitFrame& f, const Pose& p, double cx, double cy, int colour) {
   KitLine(f, hx, hy, hx + p.fx * p.reach, hy + p.fy * p.reach * 0.5 - 4, 2, colour);
 }
 
+// How a fighter looks: the ramps of its body and hair, and whether its hair falls to the shoulders.
+struct Figure {
+  int ramp, hairRamp;
+  bool longHair;
+};
+
 // A fighter: legs, body in the set's colour, head, and the weapon held toward the facing.
-void Humanoid(KitFrame& f, const Pose& p, int ramp, double scale) {
+void Humanoid(KitFrame& f, const Pose& p, const Figure& look, double scale) {
+  const int ramp = look.ramp;
   const double cx = kFeetX + p.fx * p.lunge, feet = kFeetY + p.fy * p.lunge * 0.5;
   const double hip = feet - 12 * scale - p.bob;
   const bool away = p.fy < -0.2;
@@ -79,8 +87,17 @@ void Humanoid(KitFrame& f, const Pose& p, int ramp, double scale) {
   KitEllipse(f, cx, hip - 8 * scale, 7 * scale, 10 * scale, RampColour(ramp, 9));
   KitEllipse(f, cx + p.fx * 2, hip - 10 * scale, 4 * scale, 6 * scale, RampColour(ramp, 12));
   const double hy = hip - 22 * scale;
+  const int hair = RampColour(look.hairRamp, 7);
+  if (look.longHair) {
+    // Hair down to the shoulders: behind the head, and beside the face.
+    KitEllipse(f, cx - p.fx * 4, hy + 2 * scale, 5 * scale, 6 * scale, hair);
+    for (int lock = -1; lock <= 1; lock += 2) {
+      KitEllipse(f, cx + lock * 5.5 * scale, hy + 4 * scale, 2 * scale, 5 * scale, hair);
+    }
+  }
   KitEllipse(f, cx, hy, 6 * scale, 6 * scale, RampColour(kRampSkin, 11));
-  KitEllipse(f, cx - p.fx * 2, hy - 3 * scale, 6 * scale, 4 * scale, RampColour(ramp, 7));
+  KitEllipse(f, cx - p.fx * 2, hy - 3 * scale, 6 * scale, 4 * scale, hair);
+  if (look.longHair && away) KitEllipse(f, cx, hy + 1 * scale, 6 * scale, 6 * scale, hair);
   if (!away) {
     for (int eye = -1; eye <= 1; eye += 2)
       KitDot(f, static_cast<int>(cx + p.fx * 3 + eye * 2 * std::abs(p.fy)), static_cast<int>(hy), RampColour(kRampGrey, 1));
@@ -138,12 +155,17 @@ std::vector<u8> Encode(std::vector<KitFrame> frames) {
 std::vector<u8> MakeCharacterSet(int set) {
   static const int kRamps[9] = {kRampBlue, kRampBlue, kRampRed, kRampGreen, kRampOrange,
                                 kRampViolet, kRampCyan, kRampYellow, kRampMagenta};
-  const int ramp = kRamps[set % 9];
+  Figure look{kRamps[set % 9], kRamps[set % 9], false};
+  // Sets 1 and 2 are the two heroes' (a hero's set is the hero choice + 1).
+  if (set == 1 || set == 2) {
+    const HeroLook& hero = HeroLookOf(set - 1);
+    look = {hero.armourRamp, hero.hairRamp, hero.longHair};
+  }
   std::vector<KitFrame> frames;
   for (int action = 0; action < 24; ++action) {
     for (int frame = 0; frame < 8; ++frame) {
       KitFrame f(kWidth, kHeight);
-      Humanoid(f, PoseOf(action, frame), ramp, 1.0);
+      Humanoid(f, PoseOf(action, frame), look, 1.0);
       Outline(f);
       frames.push_back(std::move(f));
     }
@@ -165,7 +187,7 @@ std::vector<u8> MakeMonsterSet(int monster) {
         case 0: Blob(f, p, ramp, scale); break;
         case 1: Beast(f, p, ramp, scale); break;
         case 2: Winged(f, p, ramp, scale); break;
-        default: Humanoid(f, p, ramp, scale * 1.15); break;
+        default: Humanoid(f, p, {ramp, ramp, false}, scale * 1.15); break;
       }
       Outline(f);
       frames.push_back(std::move(f));

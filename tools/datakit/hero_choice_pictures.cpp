@@ -15,6 +15,11 @@ constexpr int kFigureSize = 58;
 
 const char* const kHeroNames[2] = {"ファイン", "エルリア"};
 
+// Where the screen draws the two hero pictures (8 and 9), and the spinning figure (16 to 23).
+constexpr int kHeroPictureX[2] = {185, 345};
+constexpr int kHeroPictureY = 136;
+constexpr int kFigureY = 108;
+
 KitFrame Background(int ramp) {
   KitFrame f(640, 480);
   for (int y = 0; y < 480; ++y) {
@@ -40,15 +45,26 @@ KitFrame HelpBar(int ramp) {
   return f;
 }
 
+// A hero's name on its plate, right of the portrait in the hero picture.
+void NamePlate(KitFrame& f, int x, int y, int hero) {
+  KitPanel(f, x, y, 56, 49, hero == 0 ? kRampBlue : kRampViolet, 3, 8, 1);
+  DrawKitTextCentred(f, kHeroNames[hero], x + 28, y + 30, TextStyle{13, kRampGrey, 10, 15, kBlack});
+}
+
+// The panel holds the spinning figure whole, its top edge above the figure's ring. It carries the
+// name plates under the hero pictures' own: the screen draws the hero not chosen through a checker
+// pattern, which leaves that hero's portrait dimmed and the name whole.
 KitFrame Panel() {
   KitFrame f(640, 240);
-  KitPanel(f, 168, 124, 304, 110, kRampSteel, 2, 6, 1);
+  const int top = kFigureY - 4;
+  KitPanel(f, 168, top, 304, 234 - top, kRampSteel, 2, 6, 1);
+  for (int hero = 0; hero < 2; ++hero) NamePlate(f, kHeroPictureX[hero] + 44, kHeroPictureY, hero);
   return f;
 }
 
 KitFrame Prompt() {
   KitFrame f(640, 100);
-  DrawKitTextCentred(f, "どちらの主人公で冒険を始めますか？", 320, 90, TextStyle{18, kRampGrey, 10, 15, kBlack});
+  DrawKitTextCentred(f, "どちらの主人公で冒険を始めますか？", 320, 84, TextStyle{18, kRampGrey, 10, 15, kBlack});
   return f;
 }
 
@@ -65,8 +81,7 @@ KitFrame HeroButton() { return KitFrame(128, 4 * 176); }
 KitFrame HeroPicture(int hero) {
   KitFrame f(100, 49);
   DrawHeroPortrait(f, 0, 0, 44, 49, hero);
-  KitPanel(f, 44, 0, 56, 49, hero == 0 ? kRampBlue : kRampViolet, 3, 8, 1);
-  DrawKitTextCentred(f, kHeroNames[hero], 72, 30, TextStyle{13, kRampGrey, 10, 15, kBlack});
+  NamePlate(f, 44, 0, hero);
   return f;
 }
 

@@ -8,12 +8,7 @@
 
 namespace {
 
-struct Look {
-  int hairRamp, armourRamp, backRamp;
-  bool longHair;
-};
-
-constexpr Look kLooks[2] = {
+constexpr HeroLook kLooks[2] = {
     {kRampBrown, kRampBlue, kRampCyan, false},
     {kRampRed, kRampViolet, kRampMagenta, true},
 };
@@ -26,8 +21,10 @@ double Ellipse(double x, double y, double cx, double cy, double rx, double ry) {
 
 }  // namespace
 
+const HeroLook& HeroLookOf(int hero) { return kLooks[hero == 1 ? 1 : 0]; }
+
 void DrawHeroPortrait(KitFrame& f, int x, int y, int w, int h, int hero) {
-  const Look& look = kLooks[hero == 1 ? 1 : 0];
+  const HeroLook& look = HeroLookOf(hero);
   // A framed background that brightens toward the top.
   for (int row = 0; row < h; ++row) {
     KitFillRect(f, x, y + row, w, 1, RampColour(look.backRamp, std::max(1, 7 - row * 6 / h)));

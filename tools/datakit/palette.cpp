@@ -13,14 +13,24 @@ constexpr KitRgb kSystemHigh[10] = {{255, 251, 240}, {160, 160, 164}, {128, 128,
                                     {0, 255, 255},   {255, 255, 255}};
 
 // Full-brightness hues of ramps 2 to 13.
-constexpr KitRgb kHues[12] = {{60, 200, 60},  {230, 40, 30}, {245, 225, 50},  {240, 140, 30},
-                              {40, 210, 220}, {50, 90, 235},  {150, 70, 220},  {225, 60, 190},
+constexpr KitRgb kHues[12] = {{60, 200, 60},  {215, 35, 28}, {245, 225, 50},  {160, 70, 12},
+                              {40, 210, 220}, {40, 70, 235},  {150, 70, 220},  {225, 60, 190},
                               {150, 95, 50},  {240, 190, 150}, {150, 160, 60}, {110, 140, 180}};
 
-u8 Channel(int hue, int position) {
+// Fifths of the way to white at each position. The game lights list rows with colours of the red,
+// orange and blue ramps (filled or checkered under the rows' white and yellow text): those ramps
+// stay deep up to position 14, where the others pale toward white from position 12, so that the
+// text keeps a contrast of 4.5 to 1 on them. Their top colour is pale, so that text drawn in them
+// still reads on dark ground.
+int PaleSteps(int position, bool deep) {
+  if (deep) return position == 15 ? 3 : 0;
+  return std::max(position - 11, 0);
+}
+
+u8 Channel(int hue, int position, bool deep) {
   // Darker toward position 0; the top positions move toward white.
   int v = hue * (position + 1) / 13;
-  if (position >= 12) v += (255 - std::min(v, 255)) * (position - 11) / 5;
+  v += (255 - std::min(v, 255)) * PaleSteps(position, deep) / 5;
   return static_cast<u8>(std::clamp(v, 0, 255));
 }
 
@@ -37,8 +47,10 @@ KitPalette Build() {
   }
   for (int r = kRampGreen; r <= kRampSteel; ++r) {
     const KitRgb& hue = kHues[r - kRampGreen];
+    const bool deep = IsDeepRamp(r);
     for (int j = 0; j < 16; ++j) {
-      p[static_cast<std::size_t>(RampColour(r, j))] = {Channel(hue.r, j), Channel(hue.g, j), Channel(hue.b, j)};
+      p[static_cast<std::size_t>(RampColour(r, j))] = {Channel(hue.r, j, deep), Channel(hue.g, j, deep),
+                                                        Channel(hue.b, j, deep)};
     }
   }
   for (int j = 0; j < 16; ++j) {
@@ -54,6 +66,10 @@ KitPalette Build() {
 }
 
 }  // namespace
+
+bool IsDeepRamp(int ramp) { return ramp == kRampRed || ramp == kRampOrange || ramp == kRampBlue; }
+
+int InkLow(int ramp, int low) { return IsDeepRamp(ramp) ? 15 : low; }
 
 const KitPalette& GamePalette() {
   static const KitPalette palette = Build();

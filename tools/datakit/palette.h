@@ -27,6 +27,13 @@ enum Ramp : int {
   kRampLeaf = 14,
 };
 
+// The red, orange and blue ramps are deep: dark enough up to position 14 for white text on them,
+// with a pale top colour.
+bool IsDeepRamp(int ramp);
+// The faintest position of text shaded from `low` up in a ramp: text in a deep ramp takes its pale
+// top colour alone, the only one of the ramp that reads on dark ground.
+int InkLow(int ramp, int low);
+
 // Colour `position` (0 darkest .. 15 brightest) of a ramp.
 constexpr int RampColour(int ramp, int position) { return ramp * 16 + position; }
 

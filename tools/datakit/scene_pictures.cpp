@@ -42,7 +42,7 @@ KitFrame LogoFrame() {
     }
   }
   DrawKitText(f, "KESTREL", 130, 70, TextStyle{34, kRampGrey, 10, 15, RampColour(kRampOrange, 3)});
-  DrawKitText(f, "WORKS", 134, 106, TextStyle{30, kRampOrange, 9, 15, RampColour(kRampGrey, 2)});
+  DrawKitText(f, "WORKS", 134, 106, TextStyle{30, kRampSkin, 9, 15, RampColour(kRampGrey, 2)});
   DrawKitText(f, "ケストレル・ワークス", 136, 134, TextStyle{16, kRampGrey, 8, 13});
   return f;
 }

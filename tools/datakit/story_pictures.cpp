@@ -110,7 +110,7 @@ KitFrame StoryRoll() {
       {36, "遺跡の最も深い階を目指せ。", 20, kRampGrey},
       {84, "星海の秘宝を手にするのは", 20, kRampGrey},
       {36, "あなたの傭兵団かもしれない――", 20, kRampGrey},
-      {90, "物語は、ここから始まる。", 24, kRampOrange},
+      {90, "物語は、ここから始まる。", 24, kRampSkin},
   };
   KitFrame f(kKitStoryWidth, kKitStoryHeight);
   int y = 0;

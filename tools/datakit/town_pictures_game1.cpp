@@ -12,6 +12,7 @@
 #include "tools/datakit/kit_shapes.h"
 #include "tools/datakit/kit_text.h"
 #include "tools/datakit/palette.h"
+#include "tools/datakit/region_map.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ constexpr int kTownX = 548, kTownY = 300;  // the town's gate, where the roads s
 
 KitFrame RegionMap() {
   KitFrame f(640, 372);
-  for (int y = 82; y < 370; ++y) KitFillRect(f, 97, y, 530, 1, RampColour(kRampOlive, 7 - (y - 82) * 4 / 288));
+  MapGround(f, 82);
   // Woods and hills.
   for (int k = 0; k < 60; ++k) {
     const double x = 110 + KitNoise(k, 1, 3) * 500 / 256.0, y = 100 + KitNoise(k, 2, 3) * 260 / 256.0;
@@ -54,10 +55,7 @@ KitFrame RegionMap() {
   for (const Place& p : kPlaces) {
     KitLine(f, kTownX, kTownY, p.x + 36, p.y + 34, 4, RampColour(kRampBrown, 10));
   }
-  // The town.
-  RaisedBox(f, kTownX - 40, kTownY - 8, 80, 50, kRampBrown, 6);
-  for (int i = 0; i < 4; ++i) KitFillRect(f, kTownX - 32 + 18 * i, kTownY, 10, 10, RampColour(kRampRed, 9));
-  DrawKitTextCentred(f, "ケストレル", kTownX, kTownY + 34, Ink(13, kRampYellow));
+  MapTown(f, kTownX, kTownY, "ケストレル");
   DrawKitTextCentred(f, "行き先の遺跡をクリックして下さい", 362, 362, Ink(13));
   return f;
 }
