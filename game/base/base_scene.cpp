@@ -90,13 +90,7 @@ int PrepareBase(u8 code) {
   RecomputeStatsAndForces();
 
   if (code == ENTRY_NEW_GAME) {
-#if KESTREL_GAME == 1
-    // Game I knows no hero flag: a new game always makes its hero.
-    CreateHero(EnteredName(), g_sceneHandover.heroChoice);
-#else
-    if ((g_progress.flags & PF_HERO_CREATED) == 0) CreateHero(EnteredName(), g_sceneHandover.heroChoice);
-    g_progress.flags |= PF_HERO_CREATED;
-#endif
+    CreateNewGameHero(EnteredName(), g_sceneHandover.heroChoice);
     if (RefreshShopStock() == -1) return -1;
   } else if (code == ENTRY_FROM_BATTLE) {
     if (RefreshShopStock() == -1) return -1;
