@@ -12,7 +12,7 @@
 #include "engine/text_draw.h"
 #include "engine/transition.h"
 #include "game/base/base_scene.h"
-#include "game/base/base_screen.h"
+#include "game/scene/back_buffer.h"
 #include "game/base/help_widgets.h"
 #include "game/base/list_modes.h"
 #include "game/base/menu_bar.h"

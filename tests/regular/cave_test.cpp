@@ -18,7 +18,7 @@
 #include "engine/task_list.h"
 #include "game/base/base_scene.h"
 #include "game/base/list_modes.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/floor_life_cycle.h"
