@@ -10,7 +10,7 @@
 #include "engine/paths.h"
 #include "game/base/base_scene.h"
 #include "game/base/menu_bar.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "game/state/company_counts.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"

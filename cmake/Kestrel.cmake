@@ -32,42 +32,9 @@ function(kestrel_add_spine_sources)
   endforeach()
 endfunction()
 
-# Names an edition: a file that names KESTREL_GAME or TOOLS_EDITION, or includes (at any depth) a
-# project header that does. What names none compiles alike for every program.
-function(kestrel_names_edition file out)
-  string(MAKE_C_IDENTIFIER "${file}" key)
-  get_property(known GLOBAL PROPERTY KESTREL_NAMES_EDITION_${key} SET)
-  if(known)
-    get_property(answer GLOBAL PROPERTY KESTREL_NAMES_EDITION_${key})
-    set(${out} ${answer} PARENT_SCOPE)
-    return()
-  endif()
-  set_property(GLOBAL PROPERTY KESTREL_NAMES_EDITION_${key} FALSE)  # a header that includes itself
-  set(answer FALSE)
-  file(STRINGS "${file}" lines REGEX "KESTREL_GAME|TOOLS_EDITION|^[ \t]*#[ \t]*include[ \t]*\"")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "KESTREL_GAME|TOOLS_EDITION")
-      set(answer TRUE)
-      break()
-    endif()
-    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
-      set(header "${PROJECT_SOURCE_DIR}/${CMAKE_MATCH_1}")
-      if(NOT EXISTS "${header}")
-        get_filename_component(folder "${file}" DIRECTORY)
-        set(header "${folder}/${CMAKE_MATCH_1}")
-      endif()
-      if(EXISTS "${header}")
-        kestrel_names_edition("${header}" included)
-        if(included)
-          set(answer TRUE)
-          break()
-        endif()
-      endif()
-    endif()
-  endforeach()
-  set_property(GLOBAL PROPERTY KESTREL_NAMES_EDITION_${key} ${answer})
-  set(${out} ${answer} PARENT_SCOPE)
-endfunction()
+# Names an edition: see kestrel_names_edition. What names none compiles alike for every program.
+include(${CMAKE_CURRENT_LIST_DIR}/NamesEdition.cmake)
+set(kestrel_scan_root ${PROJECT_SOURCE_DIR})
 
 # kestrel_split_by_edition(COMMON EDITION sources...): the sources that name no edition, and the rest.
 function(kestrel_split_by_edition common_out edition_out)
@@ -86,9 +53,11 @@ function(kestrel_split_by_edition common_out edition_out)
 endfunction()
 
 # kestrel_common_library(NAME): the game and spine sources that name no edition, compiled once into
-# an object library that every program's game library hands on to what links it. They are compiled
-# with both edition macros standing for names that are defined nowhere, so that a source that comes
-# to ask for an edition (after the split was made) fails to build: re-running cmake moves it.
+# an object library that every program's game library hands on to what links it. A source that comes
+# to ask for an edition after the split was made fails to build: re-running cmake moves it. Before
+# the library compiles, the scan runs again over its sources (whenever one of the files it read has
+# changed) and names such a source; behind that, the sources are compiled with both edition macros
+# standing for names that are defined nowhere.
 function(kestrel_common_library name)
   get_property(game_sources GLOBAL PROPERTY KESTREL_GAME_SOURCES)
   get_property(spine_sources GLOBAL PROPERTY KESTREL_SPINE_SOURCES)
@@ -98,6 +67,19 @@ function(kestrel_common_library name)
   set_property(GLOBAL PROPERTY KESTREL_SPINE_EDITION_SOURCES ${edition_spine})
   set_property(GLOBAL PROPERTY KESTREL_COMMON_LIBRARY ${name})
   add_library(${name} OBJECT ${common_game} ${common_spine})
+  set(list_file ${CMAKE_BINARY_DIR}/${name}_sources.txt)
+  string(REPLACE ";" "\n" listed "${common_game};${common_spine}")
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${listed}\n" @ONLY)
+  set(stamp ${CMAKE_BINARY_DIR}/${name}_sources.stamp)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DSOURCES_FILE=${list_file}
+                             -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckCommonSources.cmake
+                     DEPENDS ${list_file} ${PROJECT_SOURCE_DIR}/cmake/CheckCommonSources.cmake
+                             ${PROJECT_SOURCE_DIR}/cmake/NamesEdition.cmake
+                     DEPFILE ${stamp}.d
+                     COMMENT "Checking that the sources compiled once still name no edition" VERBATIM)
+  add_custom_target(${name}_check DEPENDS ${stamp})
+  add_dependencies(${name} ${name}_check)
   target_compile_definitions(${name} PRIVATE KESTREL_GAME=KESTREL_GAME_asked_in_edition_free_code_rerun_cmake
                                              TOOLS_EDITION=TOOLS_EDITION_asked_in_edition_free_code_rerun_cmake)
   target_compile_options(${name} PRIVATE -Werror=undef)

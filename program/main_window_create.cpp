@@ -2,7 +2,7 @@
 #include "engine/edition.h"
 #include "engine/strings.h"
 #include "engine/window_main.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "program/main_window_create.h"
 
 int CreateMainWindow() {

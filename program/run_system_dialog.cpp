@@ -8,7 +8,7 @@
 #include "engine/sound.h"
 #include "engine/strings.h"
 #include "engine/window_main.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "game/state/options_file.h"
 #include "game/state/party_export.h"
 #include "game/state/records.h"

@@ -13,13 +13,13 @@
 #include "engine/strings.h"
 #include "engine/surface.h"
 #include "engine/task_list.h"
-#include "game/base/base_screen.h"
+#include "game/scene/back_buffer.h"
 #include "game/base/help_widgets.h"
 #include "game/base/list_modes.h"
 #include "game/base/menu_bar.h"
-#include "game/base/scene_loading.h"
-#include "game/base/scene_services.h"
-#include "game/base/scene_tasks.h"
+#include "game/scene/scene_loading.h"
+#include "game/scene/scene_services.h"
+#include "game/scene/scene_tasks.h"
 #if KESTREL_GAME == 1
 #include "game/base/town_game1.h"
 #endif
@@ -28,7 +28,6 @@
 #include "game/state/records.h"
 #include "game/state/shop.h"
 
-SceneHandover g_sceneHandover;
 ListWindowState g_listWindow;
 
 namespace {
@@ -90,13 +89,7 @@ int PrepareBase(u8 code) {
   RecomputeStatsAndForces();
 
   if (code == ENTRY_NEW_GAME) {
-#if KESTREL_GAME == 1
-    // Game I knows no hero flag: a new game always makes its hero.
-    CreateHero(EnteredName(), g_sceneHandover.heroChoice);
-#else
-    if ((g_progress.flags & PF_HERO_CREATED) == 0) CreateHero(EnteredName(), g_sceneHandover.heroChoice);
-    g_progress.flags |= PF_HERO_CREATED;
-#endif
+    CreateNewGameHero(EnteredName(), g_sceneHandover.heroChoice);
     if (RefreshShopStock() == -1) return -1;
   } else if (code == ENTRY_FROM_BATTLE) {
     if (RefreshShopStock() == -1) return -1;

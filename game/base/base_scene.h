@@ -1,30 +1,13 @@
 // The base scene: its entry, draw and input tasks, the turn with its three phases and the phase
-// banners, the header bar and list frame, and the two records the scenes hand over through.
+// banners, the header bar and list frame, and the list window's record (the scenes hand over
+// through the record of game/scene/scene_handover.h).
 #pragma once
 
 #include "engine/surface.h"
 #include "engine/types.h"
+#include "game/scene/scene_handover.h"
 
 struct WeaponRecord;
-
-// Why EnterBaseScene runs, and what a battle or the name entry hands back to the base.
-struct SceneHandover {
-  u8 entryCode = 0;        // 0 new game, 1 back from renaming, 3 game loaded, 4 back from a battle
-  u8 heroChoice = 0;       // hero 0 or 1 of a new game
-  char enteredName[14] = {};  // CP932, NUL-terminated, at most 12 bytes
-  u8 namedUnit = 0;        // unit whose name is being changed
-  u8 dungeon = 0;          // 3 the cave; 0 a ranking battle
-  u16 floor = 0;           // floor, or the challenged rival's index
-  u8 outcome = 0;          // 0 left, 1 floor cleared, 2 hero down
-};
-extern SceneHandover g_sceneHandover;
-
-enum SceneEntryCode : u8 {
-  ENTRY_NEW_GAME = 0,
-  ENTRY_RENAMED = 1,
-  ENTRY_LOADED = 3,
-  ENTRY_FROM_BATTLE = 4,
-};
 
 // The base's list window.
 struct ListWindowState {
@@ -71,8 +54,8 @@ constexpr u16 kLastRowButton = 54;
 constexpr u16 kCrestCommand = LIST_CREST_TRAINING + 26;
 constexpr u16 kFormationCommand = LIST_FORMATION + 26;
 
-// Frame tasks of the scene (entry under id 4, draw id 4 priority 100, input id 5 priority 200).
-i32 EnterBaseScene(i32 counter);
+// Frame tasks of the scene (entry EnterBaseScene under id 4, draw id 4 priority 100, input id 5
+// priority 200).
 i32 DrawBaseScene(i32 counter);
 i32 HandleBaseSceneInput(i32 counter);
 

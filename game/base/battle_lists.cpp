@@ -11,14 +11,14 @@
 #include "engine/surface.h"
 #include "engine/text_draw.h"
 #include "game/base/base_scene.h"
-#include "game/base/base_screen.h"
+#include "game/scene/back_buffer.h"
 #include "game/base/help_widgets.h"
 #include "game/base/list_modes.h"
 #include "game/base/menu_bar.h"
 #include "game/base/row_widgets.h"
-#include "game/base/scene_tasks.h"
+#include "game/scene/scene_tasks.h"
 #include "game/base/text_widgets.h"
-#include "game/base/title_card.h"
+#include "game/scene/title_card.h"
 #if KESTREL_GAME == 1
 #include "game/base/town_game1.h"
 #endif

@@ -11,9 +11,9 @@
 #include "engine/surface.h"
 #include "engine/task_list.h"
 #include "game/base/base_scene.h"
-#include "game/base/scene_loading.h"
-#include "game/base/scene_services.h"
-#include "game/base/scene_tasks.h"
+#include "game/scene/scene_loading.h"
+#include "game/scene/scene_services.h"
+#include "game/scene/scene_tasks.h"
 #include "game/state/play_time.h"
 #include "platform/clock.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/types.h"
+#include "game/scene/scene_handover.h"  // the scene's entry task, EnterEndingScene
 
 // The scene's frame interval in ms, until the base sets its own.
 constexpr u16 kEndingFrameInterval = 62;
@@ -26,8 +27,6 @@ constexpr i32 kStaffRollEnd = 28;
 // One pass of the roll: the background, the roll with its top at y through its window (in game I
 // with the leading picture one screen height above it), the frame over them; on the screen.
 void DrawStaffRollFrame(i32 y);
-// Scene entry task (id 4, priority 100); 1, or -1.
-i32 EnterEndingScene(i32 counter);
 // Scrolls the staff roll up, one pixel a frame tick (two a pass without waiting while the right
 // button, Esc or Shift is held); blocking; 0, or -1 when the program closes.
 int ScrollStaffRoll();

@@ -11,7 +11,7 @@
 #include "engine/surface.h"
 #include "engine/text_draw.h"
 #include "game/base/ending_scene.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "game/state/play_time.h"
 #include "game/state/records.h"
 

@@ -133,8 +133,6 @@ i32 ExpeditionGold(i32 kills, i32 floor) {
 }
 #endif
 
-u32 BumpCounter(u32 value) { return value < static_cast<u32>(kCounterMax) ? value + 1 : value; }
-
 int StoreLoot() {
   // The armoury is a packed list; close any holes first so that the places behind its count are
   // free. The count is then taken once: weapon i of the bag goes to place count + i, or, when that

@@ -5,10 +5,10 @@
 #include "engine/types.h"
 #include "game/base/force_max.h"
 #include "game/state/records.h"
+#include "game/state/unit_counters.h"
 #include "game/state/unit_stats.h"
 
 constexpr u8 kLevelCap = kForceMaxLevel;  // a level byte from here on is FORCE MAX
-constexpr i32 kCounterMax = 2147483646;  // battle, knock-out and kill counters stop here
 
 // The battle experience as experience points: skill 4 adds 30 % (at most 9990), then a tenth,
 // then less the higher the level (in the first game nothing at the level cap). The result is written back into battleExp, where GainLevels
@@ -35,8 +35,6 @@ ExpeditionPay ExpeditionGold(i32 kills, int dungeon, int floor, bool cleared, in
 // Gold of a dungeon or cave expedition that ended on the 0-based floor.
 i32 ExpeditionGold(i32 kills, i32 floor);
 #endif
-// A counter + 1, stopping at kCounterMax.
-u32 BumpCounter(u32 value);
 // Puts the loot bag into the armoury after the weapons already there and empties the bag; a
 // weapon that finds no place among the 48 is dropped. Answers the weapons stored.
 int StoreLoot();

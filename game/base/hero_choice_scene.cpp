@@ -11,9 +11,9 @@
 #include "game/base/base_scene.h"
 #include "game/base/hero_choice.h"
 #include "game/base/name_entry.h"
-#include "game/base/scene_loading.h"
-#include "game/base/scene_services.h"
-#include "game/base/scene_tasks.h"
+#include "game/scene/scene_loading.h"
+#include "game/scene/scene_services.h"
+#include "game/scene/scene_tasks.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/sound.h"
 #include "game/base/base_buttons.h"
 #include "game/base/base_scene.h"
-#include "game/base/base_screen.h"
+#include "game/scene/back_buffer.h"
 #include "game/base/help_widgets.h"
 #include "game/base/list_modes.h"
 #include "game/base/list_window.h"

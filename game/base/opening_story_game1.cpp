@@ -17,8 +17,8 @@
 #include "engine/transition.h"
 #include "game/base/hero_choice.h"
 #include "game/base/opening_story.h"
-#include "game/base/scene_services.h"
-#include "game/base/scene_tasks.h"
+#include "game/scene/scene_services.h"
+#include "game/scene/scene_tasks.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "engine/text_draw.h"
 #include "game/base/base_scene.h"
 #include "game/base/hero_choice.h"
-#include "game/base/scene_loading.h"
-#include "game/base/scene_services.h"
-#include "game/base/scene_tasks.h"
+#include "game/scene/scene_loading.h"
+#include "game/scene/scene_services.h"
+#include "game/scene/scene_tasks.h"
 #include "game/state/new_game.h"
 #include "game/state/save_game.h"
 #if KESTREL_GAME == 1

@@ -12,9 +12,9 @@
 #include "engine/task_list.h"
 #include "game/base/game_one_import.h"
 #include "game/base/save_slot_scene.h"
-#include "game/base/scene_loading.h"
-#include "game/base/scene_services.h"
-#include "game/base/scene_tasks.h"
+#include "game/scene/scene_loading.h"
+#include "game/scene/scene_services.h"
+#include "game/scene/scene_tasks.h"
 
 namespace {
 

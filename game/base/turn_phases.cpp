@@ -12,7 +12,7 @@
 #include "engine/text_draw.h"
 #include "engine/transition.h"
 #include "game/base/base_scene.h"
-#include "game/base/base_screen.h"
+#include "game/scene/back_buffer.h"
 #include "game/base/help_widgets.h"
 #include "game/base/list_modes.h"
 #include "game/base/menu_bar.h"
@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr i32 kArmouryLimit = 36;
 constexpr u16 kOverflowMessage = 21;
 constexpr u16 kEndPhaseMessage = 10;
 constexpr i32 kBannerBackdrop = 11;
@@ -37,8 +36,8 @@ i32 g_armouryExcess = 0;
 int CheckArmouryOverflow(i32 se) {
   if (g_progress.phase != 1) return 0;
   const i32 count = CountArmouryWeapons();
-  if (count <= kArmouryLimit) return 0;
-  g_armouryExcess = count - kArmouryLimit;
+  if (count <= kArmouryKeep) return 0;
+  g_armouryExcess = count - kArmouryKeep;
   PlaySe(se, 0);
   if (ShowMessageWindowModal(100, kOverflowMessage, kMessageOk, 0, -1, DrawArmouryExcess) == -1) return -1;
   if (HandleMenuCommand(kSellCommand, 1, 0) == -1) return -1;

@@ -14,10 +14,9 @@
 #include "engine/task_list.h"
 #include "engine/transition.h"
 #include "engine/window_main.h"
-#include "game/base/growth.h"
-#include "game/base/scene_loading.h"
-#include "game/base/scene_services.h"
-#include "game/base/title_card.h"
+#include "game/scene/scene_loading.h"
+#include "game/scene/scene_services.h"
+#include "game/scene/title_card.h"
 #include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/dungeon_screen.h"
@@ -25,6 +24,7 @@
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/map_probes.h"
 #include "game/state/company_counts.h"
+#include "game/state/unit_counters.h"
 
 void RestoreMemberForNextFloor(UnitRecord& unit, int floorCleared) {
   const int h = unit.hp;

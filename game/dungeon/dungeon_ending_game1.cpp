@@ -5,7 +5,7 @@
 #include "engine/display.h"
 #include "engine/input.h"
 #include "engine/transition.h"
-#include "game/base/title_card.h"
+#include "game/scene/title_card.h"
 #include "game/dungeon/all_dungeons_cleared.h"
 #include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"

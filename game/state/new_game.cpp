@@ -87,6 +87,15 @@ void CreateHero(std::string_view name, int hero) {
   }
 }
 
+void CreateNewGameHero(std::string_view name, int hero) {
+#if KESTREL_GAME == 1
+  CreateHero(name, hero);
+#else
+  if ((g_progress.flags & PF_HERO_CREATED) == 0) CreateHero(name, hero);
+  g_progress.flags |= PF_HERO_CREATED;
+#endif
+}
+
 void RecoverAllMercenaries() {
   for (int i = kHeroUnit; i <= kLastPlayerUnit; ++i) {
     UnitRecord& unit = g_units[i];

@@ -18,7 +18,7 @@
 #include "engine/sound.h"
 #include "engine/task_list.h"
 #include "game/base/base_scene.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "platform/fake/audio_fake.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/engine/archive_builder.h"

@@ -10,7 +10,7 @@
 
 #include "engine/archive.h"
 #include "engine/ck12.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "tests/engine/k12_builder.h"
 
 inline const char* const kScenePictures[] = {

@@ -1,5 +1,5 @@
 // The data version check with the common fonts, and the scene loaders, on archives built for the test.
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "engine/window_main.h"
 #include "game/base/base_scene.h"
 #include "game/base/ending_scene.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "game/dungeon/dungeon_sequences.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/floor_tables.h"

@@ -1,8 +1,8 @@
 """ktool's save commands against an independent reader and writer of the save files: a new game
-reads back field by field, its dump (text and JSON) agrees with the reader, a file written by the
-independent writer loads, damaged files are refused, a FIFO or an endless file in place of a save
-is refused at once, a save loads whatever its index says, and a save whose write fails part-way leaves the previous save and the index
-as they were.
+reads back field by field and carries its own game's progress flags, its dump (text and JSON) agrees
+with the reader, a file written by the independent writer loads, damaged files are refused, a FIFO or
+an endless file in place of a save is refused at once, a save loads whatever its index says, and a
+save whose write fails part-way leaves the previous save and the index as they were.
 """
 
 import json
@@ -185,6 +185,16 @@ with tempfile.TemporaryDirectory() as folder:
           "dump of a 4 GiB file: %r" % result)
     check(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss < 1024 * 1024, "a dump took over 1 GiB")
     os.remove(huge)
+
+    # The progress flags of a new company are those its own game gives: game II records its hero
+    # as made, game I knows no such flag (so game II meets its save as a first arrival).
+    for game, flags in [((), 0x01), (("--game", "1"), 0)]:
+        made = os.path.join(folder, "flags%s" % "".join(game))
+        result = ktool(*game, "save", "new", made, "--hero", "0", "--name", "ソラ", "--slot", "1")
+        check(result.returncode == 0, "save new %r: %r" % (game, result.stderr))
+        made_raw = sf.read_save(read(os.path.join(made, "k_save1.dat")))
+        got = struct.unpack_from("<I", made_raw, sf.PROGRESS + 616)[0]
+        check(got == flags, "save new %r: progress flags %#x, expected %#x" % (game, got, flags))
 
     # A second slot keeps the first one's entry.
     result = ktool("save", "new", folder, "--hero", "0", "--name", "ソラ", "--slot", "3")

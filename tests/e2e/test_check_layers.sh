@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The layer check refuses an include that runs back up, also inside the game, and passes one that
-# runs down. Each case is a one-file tree in a scratch folder.
+# The layer check refuses an include that runs back up, also inside the game (game/state <-
+# game/scene <- game/dungeon <- game/base), and passes one that runs down. Each case is a one-file
+# tree in a scratch folder.
 set -uo pipefail
 check=$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layers
 work=$(mktemp -d)
@@ -23,7 +24,15 @@ game/state|game/base/base_scene.h|1
 game/state|game/trade/trade_net.h|1
 game/state|game/state/records.h|0
 game/state|engine/types.h|0
+game/state|game/scene/scene_tasks.h|1
 game/dungeon|game/state/dungeon_records.h|0
+game/dungeon|game/scene/scene_handover.h|0
+game/dungeon|game/base/base_scene.h|1
+game/scene|game/state/records.h|0
+game/scene|game/dungeon/dungeon_scene.h|1
+game/scene|game/base/base_scene.h|1
+game/scene|game/trade/trade_net.h|1
+game/base|game/scene/scene_loading.h|0
 game/base|game/dungeon/dungeon_scene.h|0
 engine|game/state/records.h|1
 game|program/spine.h|1

@@ -39,7 +39,7 @@ cat > "$WORK/inside.sh" << INSIDE
 set -u
 fail() { echo "FAIL: \$*" >&2; exit 1; }
 KESTREL_PROGRAM_DIR="$dir" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KESTREL_LOCK_DIR="$KESTREL_LOCK_DIR" \
-  ASAN_OPTIONS="\${ASAN_OPTIONS:+\$ASAN_OPTIONS:}detect_leaks=0" "$KESTREL_BIN/kestrel2x" &
+  "$KESTREL_BIN/kestrel2x" &
 game=\$!
 trap 'kill \$game 2> /dev/null; wait \$game 2> /dev/null' EXIT
 

@@ -9,10 +9,6 @@ if ! command -v xvfb-run >/dev/null; then
   exit 0
 fi
 
-# Sanitizer builds: the X11 and input-method libraries that SDL loads keep allocations for the life
-# of the process.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
 dir="$WORK/game"
 make_program_dir "$dir"
 runs=0

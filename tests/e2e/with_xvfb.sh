@@ -2,7 +2,8 @@
 # with_xvfb.sh SCREEN COMMAND...: runs the command under a new Xvfb server with one screen of
 # SCREEN (WIDTHxHEIGHTxDEPTH) and answers its status. The command starts only once the server
 # answers; a server that never does (its display number still held by a server that another test
-# was shutting down) is given up for another, three times at most.
+# was shutting down) is given up for another, three times at most. In sanitizer builds the command
+# runs with KESTREL_LSAN_PRELOAD preloaded (see tests/lsan_keep_libraries.c).
 set -uo pipefail
 screen=$1
 shift
@@ -16,6 +17,7 @@ for attempt in 1 2 3; do
       done
       xdpyinfo > /dev/null 2>&1 || exit 75
     fi
+    if [ -n "${KESTREL_LSAN_PRELOAD:-}" ]; then export LD_PRELOAD=$KESTREL_LSAN_PRELOAD; fi
     exec "$@"' with_xvfb "$@" || status=$?
   [ "$status" -eq 75 ] || exit "$status"
   echo "with_xvfb: the X server on try $attempt did not answer" >&2

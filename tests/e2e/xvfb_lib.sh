@@ -24,9 +24,6 @@ xvfb_cleanup() {
 }
 trap xvfb_cleanup EXIT
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KESTREL_LOCK_DIR="$WORK"
-# Sanitizer builds: the X11 and input-method libraries that SDL loads (and unloads at exit) keep
-# allocations for the life of the process; the toolkit's own leaks are the unit tests' business.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # shot NAME: with KESTREL_SHOTS set, the screen as NAME.png there (to look at the texts).
 shot() {

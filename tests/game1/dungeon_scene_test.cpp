@@ -16,7 +16,7 @@
 #include "engine/task_list.h"
 #include "game/base/base_scene.h"
 #include "game/base/ending_scene.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/dungeon_screen.h"
 #include "game/dungeon/dungeon_sequences.h"

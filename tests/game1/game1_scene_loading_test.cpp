@@ -9,7 +9,7 @@
 #include "engine/archive.h"
 #include "engine/ck12.h"
 #include "engine/paths.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "game/state/records.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/base/scene_loader_cases.h"

@@ -23,7 +23,7 @@
 #include "engine/window_main.h"
 #include "game/base/base_scene.h"
 #include "game/base/menu_bar.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "game/state/dungeon_records.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"

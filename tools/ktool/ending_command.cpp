@@ -8,7 +8,7 @@
 #include "engine/paths.h"
 #include "engine/text_draw.h"
 #include "game/base/ending_scene.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "game/state/records.h"
 #include "tools/ktool/commands.h"
 

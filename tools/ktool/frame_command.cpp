@@ -19,7 +19,7 @@
 #include "engine/text_draw.h"
 #include "engine/window_main.h"
 #include "game/state/recruits.h"
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 #include "game/state/dungeon_records.h"
 #include "game/dungeon/dungeon_scene.h"
 #include "game/dungeon/dungeon_screen.h"

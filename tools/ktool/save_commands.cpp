@@ -140,8 +140,7 @@ int NewSave(const Args& args) {
   // As the save-slot screen and the base scene start a new company.
   ResetGameState(slot);
   RecomputeStatsAndForces();
-  CreateHero(name, hero);
-  g_progress.flags |= PF_HERO_CREATED;
+  CreateNewGameHero(name, hero);
   for (int k = 0; k < mercenaries; ++k) {
     GenerateRecruit(0);
     CreateUnitFromRecruit(FindFreeUnitSlot(kFirstHiredUnit, kLastPlayerUnit), g_recruits[0]);

@@ -1,4 +1,4 @@
-#include "game/base/scene_tasks.h"
+#include "game/scene/scene_tasks.h"
 
 #include "engine/ck12.h"
 #include "engine/surface.h"

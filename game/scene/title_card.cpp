@@ -1,5 +1,5 @@
 // The title card of a dungeon: its name plate and floor number on a plain colour, faded in.
-#include "game/base/title_card.h"
+#include "game/scene/title_card.h"
 
 #include "engine/ck12.h"
 #include "engine/display.h"
@@ -7,7 +7,7 @@
 #include "engine/surface.h"
 #include "engine/text_draw.h"
 #include "engine/transition.h"
-#include "game/base/base_screen.h"
+#include "game/scene/back_buffer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/base/scene_services.h"
+#include "game/scene/scene_services.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "game/base/scene_loading.h"
+#include "game/scene/scene_loading.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/base/base_screen.h"
+#include "game/scene/back_buffer.h"
 
 #include <algorithm>
 #include <cstring>

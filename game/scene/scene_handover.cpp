@@ -1,0 +1,3 @@
+#include "game/scene/scene_handover.h"
+
+SceneHandover g_sceneHandover;
