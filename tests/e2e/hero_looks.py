@@ -47,8 +47,8 @@ def main(args):
     seen = collections.defaultdict(dict)
     for hero in (0, 1):
         seen[hero]["figure on a floor"] = crown_of_figure(archive, hero)
-    for spec in args[2:]:
-        hero, name, shot, at = spec.split(":")
+    for place in args[2:]:
+        hero, name, shot, at = place.split(":")
         x, y = (int(v) for v in at.split(","))
         seen[int(hero)][name] = crown_in_shot(indices(os.path.join(shots, shot)), x, y)
     for hero, places in seen.items():

@@ -72,8 +72,8 @@ def main(args):
             loaded[name] = read_shot(os.path.join(shots, name))
         return loaded[name]
 
-    for spec in args[3:]:
-        name, lit_name, rect, unlit_name, at = spec.split(":")
+    for given in args[3:]:
+        name, lit_name, rect, unlit_name, at = given.split(":")
         x, y, w, h = (int(v) for v in rect.split(","))
         ux, uy = (int(v) for v in at.split(","))
         (lit, palette), (unlit, _) = shot(lit_name), shot(unlit_name)
