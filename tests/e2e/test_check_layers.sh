@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layer check refuses an include that runs back up, also inside the game (game/state <-
-# game/scene <- game/dungeon <- game/base), and passes one that runs down. Each case is a one-file
+# game/scene <- game/dungeon <- game/base, and game/state <- game/trade), and passes one that runs down. Each case is a one-file
 # tree in a scratch folder.
 set -uo pipefail
 check=$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layers
@@ -34,6 +34,13 @@ game/scene|game/base/base_scene.h|1
 game/scene|game/trade/trade_net.h|1
 game/base|game/scene/scene_loading.h|0
 game/base|game/dungeon/dungeon_scene.h|0
+game/trade|game/state/records.h|0
+game/trade|engine/types.h|0
+game/trade|platform/socket.h|0
+game/trade|game/trade/trade_net.h|0
+game/trade|game/scene/scene_tasks.h|1
+game/trade|game/dungeon/dungeon_scene.h|1
+game/trade|game/base/base_scene.h|1
 engine|game/state/records.h|1
 game|program/spine.h|1
 CASES
