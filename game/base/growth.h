@@ -5,7 +5,7 @@
 #include "engine/types.h"
 #include "game/base/force_max.h"
 #include "game/state/records.h"
-#include "game/state/unit_counters.h"
+#include "game/state/saturating_counter.h"
 #include "game/state/unit_stats.h"
 
 constexpr u8 kLevelCap = kForceMaxLevel;  // a level byte from here on is FORCE MAX

@@ -24,7 +24,7 @@
 #include "game/dungeon/floor_tables.h"
 #include "game/dungeon/map_probes.h"
 #include "game/state/company_counts.h"
-#include "game/state/unit_counters.h"
+#include "game/state/saturating_counter.h"
 
 void RestoreMemberForNextFloor(UnitRecord& unit, int floorCleared) {
   const int h = unit.hp;

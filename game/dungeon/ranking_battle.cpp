@@ -31,6 +31,7 @@
 #include "game/state/rival_stats.h"
 #include "game/dungeon/unit_ai.h"
 #include "game/state/company_counts.h"
+#include "game/state/saturating_counter.h"
 #include "game/state/new_game.h"
 #include "game/state/teams.h"
 #include "game/state/unit_slots.h"
@@ -42,7 +43,6 @@ namespace {
 
 constexpr int kArenaTileset = 4;
 constexpr int kRankingHelpMessage = 3;
-constexpr u32 kFightsCap = 2147483646;
 constexpr u32 kChaseLead = 800;  // ticks before the troops' chase limit is reached
 constexpr int kFirstTroopPicture = 26;  // Data2\m26..m28 hold troop types 10..12
 
@@ -53,7 +53,7 @@ const MonsterTemplate* TroopOf(const TroopPair& pair) {
 void CountFight(int rival) {
   u32& fights = g_rivalStats[rival].fights;
   if (static_cast<i32>(fights) < 0) fights = 0;
-  if (fights < kFightsCap) ++fights;
+  fights = BumpCounter(fights);
 }
 
 // The boss leads squad 1 with its own name and abilities.

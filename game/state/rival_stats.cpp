@@ -2,19 +2,20 @@
 
 #include <cstring>
 
+#include "game/state/saturating_counter.h"
+
 RivalStats g_rivalStats[kRivalStatsCount];
 
 void ClearRivalStats() { std::memset(g_rivalStats, 0, sizeof g_rivalStats); }
 
 namespace {
 
-constexpr i64 kSumCap = 2147483646;
 constexpr int kUsedRecords = 11;
 
 // A running sum that leaves 0..2147483647 stays at the cap: once saturated it never wraps back.
 i64 AddCapped(i64 sum, i64 value) {
   const i64 next = sum + value;
-  return sum == kSumCap || next < 0 || next > 2147483647 ? kSumCap : next;
+  return sum == kCounterMax || next < 0 || next > 2147483647 ? kCounterMax : next;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/state/armoury.h"
 #include "game/state/company_counts.h"
 #include "game/state/field_text.h"
+#include "game/state/saturating_counter.h"
 #include "game/state/teams.h"
 #include "game/state/unit_names.h"
 #include "game/state/unit_slots.h"
@@ -16,8 +17,6 @@
 TradeBlock g_tradeBlock;
 
 namespace {
-
-constexpr u32 kMaxTrades = 2147483646;
 
 bool SameName(const char* a, const char* b, std::size_t capacity) { return std::strncmp(a, b, capacity) == 0; }
 
@@ -296,6 +295,6 @@ TradeArrivals ExecuteTradeOnRecords() {
   }
   std::memset(b.receive, 0, sizeof b.receive);
   b.receiveCount = 0;
-  if (g_progress.trades < kMaxTrades) ++g_progress.trades;
+  g_progress.trades = BumpCounter(g_progress.trades);
   return arrivals;
 }

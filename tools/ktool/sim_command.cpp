@@ -19,6 +19,7 @@
 #include "game/dungeon/simulation.h"
 #include "game/state/new_game.h"
 #include "game/state/records.h"
+#include "game/state/saturating_counter.h"
 #include "game/state/teams.h"
 #include "tools/ktool/commands.h"
 #include "tools/ktool/sim_company.h"
@@ -105,7 +106,7 @@ std::string FindFault() {
       std::snprintf(text, sizeof text, "unit %d has a shot off the map at (%d, %d)", i, u.shotX, u.shotY);
       return text;
     }
-    if (u.battleExp > 9990 || u.kills > 2147483646u) {
+    if (u.battleExp > 9990 || u.kills > kCounterMax) {
       std::snprintf(text, sizeof text, "unit %d has experience %d, kills %d", i, u.battleExp, u.battleKills);
       return text;
     }
