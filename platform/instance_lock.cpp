@@ -67,17 +67,27 @@ std::string DescribeUser(uid_t uid) {
   return text;
 }
 
+std::string NotOwnFile(const std::string& path, uid_t owner) {
+  return path + " belongs to " + DescribeUser(owner) + ", not to this user (uid " + std::to_string(geteuid()) + ")";
+}
+
 // Opens the lock file only when it is a regular file of the user's own. /tmp is shared: another user
 // may have planted a link there (which, followed, would make this user create or lock a file where it
 // points) or a file of that name (which would stop this user's every start). Neither is used, and
-// `why` says which. Non-blocking, so that a planted pipe cannot hang the open. -1 when refused.
+// `why` says which. Non-blocking, so that a planted pipe cannot hang the open. A file made here is
+// the user's alone: were others able to open it, any of them could hold a lock on it and stop this
+// user's game. -1 when refused.
 int OpenOwnLockFile(const std::string& path, int flags, std::string* why) {
-  const int fd = open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  const int fd = open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) {
     const int error = errno;
-    struct stat link = {};
-    if (error == ELOOP && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-      *why = path + " is a symbolic link, owned by " + DescribeUser(link.st_uid) + "; it is not followed";
+    struct stat found = {};
+    const bool exists = lstat(path.c_str(), &found) == 0;
+    if (error == ELOOP && exists && S_ISLNK(found.st_mode)) {
+      *why = path + " is a symbolic link, owned by " + DescribeUser(found.st_uid) + "; it is not followed";
+    } else if (error == EACCES && exists && found.st_uid != geteuid()) {
+      // Another user's file in a sticky folder, or one whose rights keep this user out.
+      *why = NotOwnFile(path, found.st_uid);
     } else {
       *why = path + ": " + std::strerror(error);
     }
@@ -89,13 +99,25 @@ int OpenOwnLockFile(const std::string& path, int flags, std::string* why) {
   } else if (!S_ISREG(file.st_mode)) {
     *why = path + " is not a regular file (owned by " + DescribeUser(file.st_uid) + ")";
   } else if (file.st_uid != geteuid()) {
-    *why = path + " belongs to " + DescribeUser(file.st_uid) + ", not to this user (uid " +
-           std::to_string(geteuid()) + ")";
+    *why = NotOwnFile(path, file.st_uid);
   } else {
     return fd;
   }
   close(fd);
   return -1;
+}
+
+// A lock file made by an earlier build may let others read it, and so lock it: it becomes the
+// user's alone before the lock is taken. A handle that another user opened before stays open.
+bool KeepToOwner(int fd, const std::string& path, std::string* why) {
+  struct stat file = {};
+  if (fstat(fd, &file) != 0) {
+    *why = path + ": " + std::strerror(errno);
+    return false;
+  }
+  if ((file.st_mode & (S_IRWXG | S_IRWXO)) == 0 || fchmod(fd, S_IRUSR | S_IWUSR) == 0) return true;
+  *why = path + ": cannot be made the user's alone: " + std::strerror(errno);
+  return false;
 }
 
 }  // namespace
@@ -105,7 +127,11 @@ LockResult AcquireInstanceLock(const std::string& name, std::string* why) {
   if (g_lockFd >= 0) return LockResult::kTaken;
   const std::string path = LockPath(name);
   std::string problem;
-  const int fd = OpenOwnLockFile(path, O_RDWR | O_CREAT, &problem);
+  int fd = OpenOwnLockFile(path, O_RDWR | O_CREAT, &problem);
+  if (fd >= 0 && !KeepToOwner(fd, path, &problem)) {
+    close(fd);
+    fd = -1;
+  }
   if (fd >= 0) {
     struct flock whole = WholeFile(F_WRLCK);
     if (LockControl(fd, F_OFD_SETLK, &whole) == 0) {

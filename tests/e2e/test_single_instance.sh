@@ -2,12 +2,17 @@
 # A second game started while one runs exits 0 at once, showing nothing; a line on standard error
 # names the lock it found taken. A link planted at the lock's place is not followed: the game and the
 # launcher start no further and say so on standard error and in a stop box, never that another
-# program holds the lock.
+# program holds the lock. A lock file that others could read, left by an earlier build, is made the
+# user's alone by the game that takes it.
 source "$(dirname "$0")/lib.sh"
 
 dir="$WORK/game"
 make_program_dir "$dir"
+touch "$KESTREL_LOCK_DIR/hTLKKestrel_1_2.lock"
+chmod 644 "$KESTREL_LOCK_DIR/hTLKKestrel_1_2.lock"
 start_running_game kestrel2x "$dir"
+rights=$(stat -c %a "$KESTREL_LOCK_DIR/hTLKKestrel_1_2.lock")
+[ "$rights" = 600 ] || fail "the running game's lock file has rights $rights, not 600"
 
 for program in kestrel2x kestrel2 kestrel1; do
   run_game "$program" "$dir" "quit"

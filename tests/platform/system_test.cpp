@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -20,15 +21,28 @@ namespace {
 
 const char kLockName[] = "hTLKKestrel_test";
 
+const uid_t kStranger = 65534;
+
 // Started with KESTREL_TEST_HOLD_LOCK naming a folder, this test program only takes the instance lock,
-// reports in the file "ready" of that folder, holds the lock until the file "release" appears there
-// and exits.
+// reports in the file "ready" of that folder ("held", or "refused" and why), holds the lock until the
+// file "release" appears there and exits. With KESTREL_TEST_AS_STRANGER set it first becomes another
+// user (which only root can).
 struct LockHolder {
   LockHolder() {
     const char* folder = std::getenv("KESTREL_TEST_HOLD_LOCK");
     if (!folder) return;
-    const bool held = plat::AcquireInstanceLock(kLockName) == plat::LockResult::kTaken;
-    std::ofstream(std::string(folder) + "/ready") << (held ? "held" : "refused");
+    std::string report;
+    if (std::getenv("KESTREL_TEST_AS_STRANGER") && (setgid(kStranger) != 0 || setuid(kStranger) != 0)) {
+      report = "cannot become another user";
+    } else {
+      std::string why;
+      const bool held = plat::AcquireInstanceLock(kLockName, &why) == plat::LockResult::kTaken;
+      report = held ? "held" : "refused: " + why;
+    }
+    // Written whole before it appears under its name, so that a reader never sees half of it.
+    const std::string ready = std::string(folder) + "/ready";
+    std::ofstream(ready + ".part") << report;
+    std::filesystem::rename(ready + ".part", ready);
     for (int i = 0; i < 1000 && !std::filesystem::exists(std::string(folder) + "/release"); ++i) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -153,7 +167,7 @@ TEST(InstanceLockTest, OnlyAFileOfTheUsersOwnServes) {
   const std::string name = "hTLKKestrel_test_planted_" + std::to_string(getpid());
   const std::string place = "/tmp/" + name + "." + std::to_string(getuid()) + ".lock";
   const std::string target = elsewhere.Path("target");
-  const uid_t stranger = 65534;
+  const uid_t stranger = kStranger;
   struct Row {
     const char* what;
     const char* lockDir;  // KESTREL_LOCK_DIR; else the lock lies in /tmp
@@ -218,6 +232,67 @@ TEST(InstanceLockTest, OnlyAFileOfTheUsersOwnServes) {
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(place)));
   plat::ReleaseInstanceLock();
   std::filesystem::remove(place);
+}
+
+// The lock's file is the user's alone, so that no other user can open it to hold a lock on it: a new
+// file is made so whatever the umask, and one made wider by an earlier build is narrowed.
+TEST(InstanceLockTest, TheFileIsTheUsersAlone) {
+  const mode_t umaskBefore = umask(0);
+  struct Row {
+    const char* what;
+    int before;  // the rights of an own file already there; -1 for none
+  } const rows[] = {
+      {"a new file", -1},
+      {"an earlier build's file", 0644},
+      {"a file anyone may write", 0666},
+      {"a file with group rights only", 0660},
+      {"a file already the user's alone", 0600},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TempFolder dir;
+    EnvOverride lockDir("KESTREL_LOCK_DIR", dir.Path().c_str());
+    const std::string file = dir.Path(std::string(kLockName) + ".lock");
+    if (row.before >= 0) {
+      dir.Write(std::string(kLockName) + ".lock", "");
+      ASSERT_EQ(chmod(file.c_str(), static_cast<mode_t>(row.before)), 0);
+    }
+    ASSERT_EQ(plat::AcquireInstanceLock(kLockName), plat::LockResult::kTaken);
+    struct stat info = {};
+    ASSERT_EQ(stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    plat::ReleaseInstanceLock();
+  }
+  umask(umaskBefore);
+}
+
+// Another user cannot open this user's lock file, and the refusal names the file's owner. The other
+// user is played by this test program started again as uid 65534, in a folder anyone may write to
+// with the sticky bit, as /tmp is.
+TEST(InstanceLockTest, AnotherUserCannotOpenTheFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can start a program as another user";
+  TempFolder dir;
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+  EnvOverride lockDir("KESTREL_LOCK_DIR", dir.Path().c_str());
+  ASSERT_EQ(plat::AcquireInstanceLock(kLockName), plat::LockResult::kTaken);
+  plat::ReleaseInstanceLock();
+  {
+    EnvOverride hold("KESTREL_TEST_HOLD_LOCK", dir.Path().c_str());
+    EnvOverride stranger("KESTREL_TEST_AS_STRANGER", "1");
+    ASSERT_TRUE(plat::StartProgram("/proc/self/exe", dir.Path()));
+  }
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(dir.Path("ready")); }));
+  dir.Write("release", "");
+  const std::string said = dir.Read("ready");
+  EXPECT_EQ(said.rfind("refused: ", 0), 0u) << said;
+  for (const std::string& part : {dir.Path(std::string(kLockName) + ".lock"), std::string("belongs to root (uid 0)"),
+                                  std::string("not to this user (uid 65534)")}) {
+    EXPECT_NE(said.find(part), std::string::npos) << said;
+  }
+  // The game of the file's owner is not stopped.
+  EXPECT_FALSE(plat::IsInstanceLockHeld(kLockName));
+  EXPECT_EQ(plat::AcquireInstanceLock(kLockName), plat::LockResult::kTaken);
+  plat::ReleaseInstanceLock();
 }
 
 void WriteProgram(const TempFolder& dir, const std::string& name, const std::string& body) {
