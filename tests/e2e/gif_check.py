@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Decodes the data kit's party-page logos with a reader of our own (header, colour table, LZW with
-growing code widths and clear codes) and checks their size and that they are not one flat colour."""
+growing code widths and clear codes) and checks their size, that they are not one flat colour and
+that the game's name, in the yellow ramp, stands whole inside the logo's rule (orange)."""
 import os
 import subprocess
 import sys
@@ -48,6 +49,20 @@ def decode_gif(data):
     return width, height, out
 
 
+YELLOW = range(64, 80)
+RULE = 92
+
+
+def name_inside_rule(width, pixels):
+    """Whether the yellow ink lies strictly inside the box the rule's pixels span."""
+    at = lambda colours: [(i % width, i // width) for i, c in enumerate(pixels) if c in colours]
+    ink, rule = at(YELLOW), at((RULE,))
+    if not ink or not rule:
+        return False
+    return (min(x for x, _ in rule) < min(x for x, _ in ink) and max(x for x, _ in ink) < max(x for x, _ in rule)
+            and min(y for _, y in rule) < min(y for _, y in ink) and max(y for _, y in ink) < max(y for _, y in rule))
+
+
 def main():
     ktool = os.path.join(os.environ["KESTREL_TOOLS"], "ktool")
     bin_dir = os.environ["KESTREL_BIN"]
@@ -57,6 +72,9 @@ def main():
         width, height, pixels = decode_gif(data)
         if (width, height) != (240, 60) or len(set(pixels)) < 4:
             print(f"{entry}: {width}x{height} with {len(set(pixels))} colours")
+            return 1
+        if not name_inside_rule(width, pixels):
+            print(f"{entry}: the name does not stand inside the rule")
             return 1
     return 0
 

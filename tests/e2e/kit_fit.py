@@ -1,6 +1,6 @@
 """The data kit's pictures and texts against the room the screens give them, in both games' data: the
-hand pointer's tip, the dungeon's controls message, the function-key labels beside the list rows and
-the records page's counter labels."""
+hand pointer's tip, the dungeon's controls message, the function-key labels beside the list rows, the
+bands that light a list row and the records page's counter labels."""
 import os
 import sys
 
@@ -54,7 +54,8 @@ for archive, folder in GAMES:
           "%s: the hand's lowest ink is %r in row %d, not (16, 20)" % (archive, tip, lowest))
 
     # The row labels F1 to F12 from x 612 stand clear of the row buttons (frame 43 at x 98) and
-    # inside the list's background (frames 5 and 10) and border (frames 1 and 3).
+    # inside the list's background (frames 5 and 10) and border (frames 1 and 3), two blank columns
+    # at least between a label and the background's edge line or the border.
     latin = frames(archive, folder + "mati_falf.k12")
     digits = frames(archive, folder + "mati_fnum.k12")
     spans = [label_ink(latin, digits, n) for n in range(1, 13)]
@@ -63,11 +64,35 @@ for archive, folder in GAMES:
     check(row_end < left, "%s: the row buttons reach x %d, over the labels from x %d" % (archive, row_end, left))
     for n in (5, 10):
         edge = max(x for (x, y) in pixels(base[n]) if y == 150)
-        check(right < edge,
+        check(right + 2 < edge,
               "%s: the labels reach x %d, the list background %d ends at x %d" % (archive, right, n, edge))
     for n in (1, 3):
         border = min(x for (x, y) in pixels(base[n]) if y == 150 and x > 400)
-        check(right < border, "%s: the labels reach x %d, the border %d begins at x %d" % (archive, right, n, border))
+        check(right + 2 < border, "%s: the labels reach x %d, the border %d begins at x %d" % (archive, right, n, border))
+
+    # The bands that light a row, checkered over x 100 to 621: the ranking's player place (rows y - 2
+    # to y + 16, y = 92 + 23 p) and a team member (rows y + 2 to y + 20, y = 87 + 23 r). Each lies
+    # inside its own row of the list background (frames 5 and 10), which is one colour under all of
+    # it, and no row line (frame 6) crosses it.
+    lines = pixels(base[6])
+    backgrounds = {n: pixels(base[n]) for n in (5, 10)}
+    for row in range(12):
+        for kind, top in (("ranking place", 90 + 23 * row), ("team member", 89 + 23 * row)):
+            band = [(x, y) for y in range(top, top + 19) for x in range(100, 622)]
+            for n, drawn in backgrounds.items():
+                under = {drawn.get(p) for p in band}
+                check(under == {drawn.get((300, 98 + 23 * row))},
+                      "%s: the %s band of row %d lies on colours %r of the list background %d"
+                      % (archive, kind, row + 1, sorted(under, key=str), n))
+            crossed = [p for p in band if p in lines]
+            check(not crossed, "%s: a row line runs through the %s band of row %d at %r"
+                  % (archive, kind, row + 1, crossed[:3]))
+
+    # The player's own ranking row is a disabled row button: the first strip of frame 43, 23 rows
+    # high, at (98, 87 + 23 p). None of it lies across that row's band (strip rows 3 to 21, columns
+    # 2 to 523).
+    crossing = [(x, y) for (x, y) in pixels(base[43]) if 2 <= x <= 523 and 3 <= y <= 21]
+    check(not crossing, "%s: the disabled row button crosses the ranking band at %r" % (archive, crossing[:3]))
 
     # The records page (frame 230): the game writes the four counters from (246 + 103 r, 142), each
     # at most two digits; a counter's label stands between the one before and its own place.

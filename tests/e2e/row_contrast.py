@@ -8,8 +8,15 @@ highlight, its shades where it is a gradient, and under a checker pattern the li
 The text colours are the fonts' own: the colour of full ink of each variant of the kana, digit and
 Latin fonts of the game's base, read from its archive.
 
+A number written before its row's checkered highlight is drawn over it (the ranking's place) keeps
+only the pixels the checker leaves. It reads when the colour most of those pixels show reaches the
+same contrast with every colour that covers a tenth of the row: in the screenshot, and for every
+digit of the digit font's first variant, the one the lists write in, under either phase of the
+checker (the phase follows the row's place).
+
 usage: row_contrast.py ARCHIVE FOLDER SHOTS-DIR ROW...
   ROW: NAME:SHOT:X,Y,W,H:REFERENCE-SHOT:X,Y  (the unlit place, as large as the row)
+     | NAME:SHOT:X,Y,W,H:under:X,Y,W,H  (the place of a number under the row's checkered highlight)
 """
 import collections
 import os
@@ -23,6 +30,7 @@ from qz7_format import read_k12  # noqa: E402
 
 FONTS = (("mati_fkana.k12", 87), ("mati_fnum.k12", 12), ("mati_falf.k12", 68))
 LEAST_CONTRAST = 4.5
+DIGITS = 10
 
 
 def read_shot(path):
@@ -51,9 +59,7 @@ def ink_colours(archive, folder):
     along one ramp, so full ink is the highest colour of the variant."""
     inks = set()
     for name, per_variant in FONTS:
-        got = ktool("cat", archive, folder + name)
-        check(got.returncode == 0, "cannot read %s from %s" % (name, archive))
-        frames = read_k12(got.stdout) if got.returncode == 0 else []
+        frames = font_frames(archive, folder, name)
         for v in range(len(frames) // per_variant):
             used = {c for f in frames[v * per_variant:(v + 1) * per_variant] for row in f[5] for c in row.values()}
             if used:
@@ -61,10 +67,44 @@ def ink_colours(archive, folder):
     return inks
 
 
+def font_frames(archive, folder, name):
+    got = ktool("cat", archive, folder + name)
+    check(got.returncode == 0, "cannot read %s from %s" % (name, archive))
+    return read_k12(got.stdout) if got.returncode == 0 else []
+
+
+def main_colour(colours):
+    """The colour most of the pixels show (the lowest of equals), or None for none."""
+    counts = collections.Counter(colours)
+    return min(counts, key=lambda c: (-counts[c], c)) if counts else None
+
+
+def check_reads(name, colour, grounds, palette):
+    check(colour is not None, "%s: no ink shows" % name)
+    for ground in grounds if colour is not None else ():
+        ratio = contrast(palette[colour], palette[ground])
+        check(ratio >= LEAST_CONTRAST, "%s: its ink shows mostly colour %d %r, on colour %d %r a contrast of %.2f"
+              % (name, colour, palette[colour], ground, palette[ground], ratio))
+
+
+def check_under(name, lit, palette, grounds, cell, digits):
+    """The number in the cell (x, y, w, h) under the row's checker, and every digit under it."""
+    x, y, w, h = cell
+    shown = [lit[py][px] for py in range(y, y + h) for px in range(x, x + w) if lit[py][px] not in grounds]
+    check_reads(name + " number", main_colour(shown), grounds, palette)
+    for d, frame in enumerate(digits[:DIGITS]):
+        top, rows = frame[3], frame[5]
+        for phase in (0, 1):
+            left = [c for j, row in enumerate(rows) for i, c in row.items() if (i + top + j) % 2 != phase]
+            check_reads("%s digit %d, checker phase %d" % (name, d, phase), main_colour(left), grounds, palette)
+
+
 def main(args):
     archive, folder, shots = args[:3]
     inks = ink_colours(archive, folder)
     check(bool(inks), "no font colours in " + archive)
+    digits = font_frames(archive, folder, "mati_fnum.k12")
+    check(len(digits) >= DIGITS, "the digit font of %s has %d frames" % (archive, len(digits)))
     loaded = {}
 
     def shot(name):
@@ -75,9 +115,15 @@ def main(args):
     for given in args[3:]:
         name, lit_name, rect, unlit_name, at = given.split(":")
         x, y, w, h = (int(v) for v in rect.split(","))
+        place = [(x + i, y + j) for j in range(h) for i in range(w)]
+        if unlit_name == "under":
+            lit, palette = shot(lit_name)
+            counts = collections.Counter(lit[py][px] for (px, py) in place)
+            grounds = [c for c, n in counts.items() if n * 10 >= len(place)]
+            check_under(name, lit, palette, grounds, [int(v) for v in at.split(",")], digits)
+            continue
         ux, uy = (int(v) for v in at.split(","))
         (lit, palette), (unlit, _) = shot(lit_name), shot(unlit_name)
-        place = [(x + i, y + j) for j in range(h) for i in range(w)]
         changed = sum(1 for (px, py) in place if lit[py][px] != unlit[uy + py - y][ux + px - x])
         check(changed * 3 >= len(place),
               "%s: the row is not lit (%d of %d pixels differ)" % (name, changed, len(place)))

@@ -2,7 +2,8 @@
 # The lit rows of the base's lists keep their text readable, in game II and game I: the team's
 # members in the team list, the picked and the pointed member of the formation, the player's place
 # in the ranking, and the chosen command of the menu. Each lit row is compared with the same place
-# unlit, and its text colours with its highlight (row_contrast.py).
+# unlit, and its text colours with its highlight; the ranking's place number, which its band is
+# drawn over, shows through it (row_contrast.py).
 source "$(dirname "$0")/lib.sh"
 : "${KESTREL_TOOLS:?the folder of the built tools}"
 HERE="$(cd "$(dirname "$0")" && pwd)"
@@ -50,12 +51,15 @@ screenshot $shots/ranking.bmp
 quit"
   expect_status 0
   local band=$((92 + 23 * place - 2)) other=$((92 + 23 * (place - 2) - 2))
+  # The place number, centred at x 127 in digits 8 pixels apart and 14 rows high.
+  local digits=$(($(printf '%d' $((place + 1)) | wc -c) * 8))
   python3 "$HERE/row_contrast.py" "$KESTREL_BIN/$archive" "$folder" "$shots" \
     "$program team row 1:team1.bmp:100,$(($(row_y 1) + 2)),522,19:team0.bmp:100,$(($(row_y 1) + 2))" \
     "$program team row 3:team1.bmp:100,$(($(row_y 3) + 2)),522,19:team0.bmp:100,$(($(row_y 3) + 2))" \
     "$program picked member:formation1.bmp:98,$(row_y 1),220,23:formation0.bmp:98,$(row_y 1)" \
     "$program pointed member:formation1.bmp:98,$(row_y 2),220,23:formation0.bmp:98,$(row_y 2)" \
     "$program ranking place:ranking.bmp:100,$band,522,19:ranking.bmp:100,$other" \
+    "$program ranking place:ranking.bmp:100,$band,522,19:under:$((127 - digits / 2)),$((band + 2)),$digits,14" \
     "$program chosen command team:team1.bmp:1,113,90,26:formation1.bmp:1,113" \
     "$program chosen command formation:formation1.bmp:1,142,90,26:team1.bmp:1,142" ||
     fail "$program: a lit row's text does not stand out (screenshots in $shots)"

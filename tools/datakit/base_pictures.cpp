@@ -322,10 +322,8 @@ KitFrame PageButton(bool forward) {
 KitFrame RowButton(int width) {
   constexpr int kStrip = 23;
   KitFrame f(width, kStrip * 4);
-  // Disabled (the player's own ranking row among them): a dark frame that leaves the row's text
-  // readable.
-  Outline(f, 0, 0, width, kStrip, kInk);
-  Outline(f, 1, 1, width - 2, kStrip - 2, RampColour(kRampGrey, 5));
+  // Disabled, which only the player's own ranking row is, draws nothing: the ranking lights that
+  // row with its band, which runs on under the row's key label, past the button's end.
   Outline(f, 0, 2 * kStrip, width, kStrip, RampColour(kRampYellow, 13));
   Outline(f, 1, 2 * kStrip + 1, width - 2, kStrip - 2, RampColour(kRampYellow, 8));
   Outline(f, 0, 3 * kStrip, width, kStrip, RampColour(kRampOrange, 13));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "tools/datakit/game_names.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
@@ -50,7 +51,7 @@ KitFrame LastFrame() {
 // Frame 11: the staff roll, transparent around its lines so the background shows through.
 KitFrame StaffRollFrame() {
   static const KitRollLine kLines[] = {
-      {120, "KESTREL II", 40, kRampYellow},
+      {120, kKitGameTwoName, 40, kRampYellow},
       {44, "ケストレル・サーガ 第二部", 22, kRampGrey},
       {120, "企画・監督", 16, kRampSkin},
       {32, "鷹野 翔", 22, kRampGrey},
@@ -125,7 +126,7 @@ std::vector<u8> MakeEndingPictures() {
   KitPicture picture;
   for (int k = 0; k < kFrames; ++k) {
     switch (k) {
-      case 0: picture.frames.push_back(KitEndingFrame(RampColour(kRampViolet, 2), "KESTREL II")); break;
+      case 0: picture.frames.push_back(KitEndingFrame(RampColour(kRampViolet, 2), kKitGameTwoName)); break;
       case 8: picture.frames.push_back(BackgroundFrame()); break;
       case 10: picture.frames.push_back(LastFrame()); break;
       case 11: picture.frames.push_back(StaffRollFrame()); break;

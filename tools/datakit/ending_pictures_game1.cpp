@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tools/datakit/ending_pictures.h"
+#include "tools/datakit/game_names.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
@@ -178,7 +179,7 @@ KitFrame LastPicture() {
 // Frame 11: the staff roll, clear around its lines so the sea shows through.
 KitFrame StaffRoll() {
   static const KitRollLine kLines[] = {
-      {150, "KESTRELMOOR I", 40, kRampYellow},
+      {150, kKitGameOneName, 40, kRampYellow},
       {44, "星海の秘宝編", 22, kRampGrey},
       {130, "企画・監督", 16, kRampSkin},
       {32, "鷹野 翔", 22, kRampGrey},
@@ -209,7 +210,7 @@ std::vector<u8> MakeGameOneEndingPictures() {
   KitPicture picture;
   for (int k = 0; k < kFrames; ++k) {
     switch (k) {
-      case 0: picture.frames.push_back(KitEndingFrame(RampColour(kRampBlue, 1), "KESTRELMOOR I")); break;
+      case 0: picture.frames.push_back(KitEndingFrame(RampColour(kRampBlue, 1), kKitGameOneName)); break;
       case 1: picture.frames.push_back(OpeningWords()); break;
       case 2: picture.frames.push_back(LeavingTheDungeon()); break;
       case 3:

@@ -1,5 +1,6 @@
 #include "tools/datakit/font_sheets.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/strings.h"
@@ -13,6 +14,7 @@ constexpr int kInkThreshold = 72;
 
 struct Shade {
   int ramp, low, high;  // ramp positions from faint to full coverage
+  int full = 255;       // the coverage from which the ink takes the high position
 };
 
 // Copies the glyph's ink into the frame with its left edge at inkLeft and its baseline at row baseline.
@@ -23,7 +25,8 @@ void Stamp(KitFrame& frame, const RenderedGlyph& glyph, int inkLeft, int baselin
       const int fx = inkLeft + x;
       const int fy = baseline - glyph.top + y;
       if (v < kInkThreshold || !frame.Inside(fx, fy)) continue;
-      const int position = shade.low + (v - kInkThreshold) * (shade.high - shade.low) / (255 - kInkThreshold);
+      const int position =
+          std::min(shade.high, shade.low + (v - kInkThreshold) * (shade.high - shade.low) / (shade.full - kInkThreshold));
       frame.At(fx, fy) = RampColour(shade.ramp, position);
     }
   }
@@ -97,14 +100,19 @@ std::vector<u8> LatinSheet(int size, int baseline) {
 }  // namespace
 
 std::vector<u8> MakeDigitsFont() {
-  const Shade variants[4] = {{kRampGrey, 9, 15}, {kRampYellow, 8, 15}, {kRampCyan, 8, 15}, {kRampRed, 8, 15}};
+  // Full ink from three quarters coverage: a stroke's core is full ink, not only its middle.
+  constexpr int kFull = 192;
+  const Shade variants[4] = {
+      {kRampGrey, 9, 15, kFull}, {kRampYellow, 8, 15, kFull}, {kRampCyan, 8, 15, kFull}, {kRampRed, 8, 15, kFull}};
   const char32_t characters[12] = {U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9', U'+', U'-'};
   std::vector<KitFrame> frames;
   for (const Shade& shade : variants) {
     for (int i = 0; i < 12; ++i) {
       KitFrame f(9, 14);
-      const RenderedGlyph glyph = Renderer().Render(characters[i], 12);
-      // Digits are drawn 8 pixels apart: their ink stays in columns 1 to 7, centred.
+      // A bold cut: the ranking lays its checkered band over the player's place number, which leaves
+      // every other pixel of it, and strokes two pixels wide still read whole through that. Digits
+      // are drawn 8 pixels apart: their ink stays in columns 1 to 7, centred.
+      const RenderedGlyph glyph = Renderer().RenderBold(characters[i], 12);
       const int left = i < 10 ? 1 + (glyph.width < 7 ? (7 - glyph.width) / 2 : 0) : 1;
       Stamp(f, glyph, left, 11, shade);
       frames.push_back(f);

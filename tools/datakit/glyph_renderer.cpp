@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <stdexcept>
 
@@ -52,19 +53,21 @@ GlyphRenderer::~GlyphRenderer() {
   if (impl_->library) FT_Done_FreeType(impl_->library);
 }
 
-RenderedGlyph GlyphRenderer::Render(char32_t character, int pixelSize) {
-  FT_Face face = impl_->face;
-  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
-      FT_Get_Char_Index(face, character) == 0 || FT_Load_Char(face, character, FT_LOAD_RENDER) != 0) {
-    throw std::runtime_error("cannot render character " + std::to_string(static_cast<u32>(character)));
-  }
-  const FT_Bitmap& bitmap = face->glyph->bitmap;
+namespace {
+
+[[noreturn]] void CannotRender(char32_t character) {
+  throw std::runtime_error("cannot render character " + std::to_string(static_cast<u32>(character)));
+}
+
+// The glyph slot's rendered bitmap.
+RenderedGlyph FromSlot(const FT_GlyphSlot slot) {
+  const FT_Bitmap& bitmap = slot->bitmap;
   RenderedGlyph glyph;
   glyph.width = static_cast<int>(bitmap.width);
   glyph.rows = static_cast<int>(bitmap.rows);
-  glyph.left = face->glyph->bitmap_left;
-  glyph.top = face->glyph->bitmap_top;
-  glyph.advance = static_cast<int>(face->glyph->advance.x >> 6);
+  glyph.left = slot->bitmap_left;
+  glyph.top = slot->bitmap_top;
+  glyph.advance = static_cast<int>(slot->advance.x >> 6);
   glyph.coverage.resize(static_cast<std::size_t>(glyph.width * glyph.rows));
   for (int y = 0; y < glyph.rows; ++y) {
     for (int x = 0; x < glyph.width; ++x) {
@@ -72,6 +75,34 @@ RenderedGlyph GlyphRenderer::Render(char32_t character, int pixelSize) {
     }
   }
   return glyph;
+}
+
+}  // namespace
+
+RenderedGlyph GlyphRenderer::Render(char32_t character, int pixelSize) {
+  FT_Face face = impl_->face;
+  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
+      FT_Get_Char_Index(face, character) == 0 || FT_Load_Char(face, character, FT_LOAD_RENDER) != 0) {
+    CannotRender(character);
+  }
+  return FromSlot(face->glyph);
+}
+
+RenderedGlyph GlyphRenderer::RenderBold(char32_t character, int pixelSize) {
+  FT_Face face = impl_->face;
+  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 || FT_Get_Char_Index(face, character) == 0) {
+    CannotRender(character);
+  }
+  FT_Matrix narrow{0x10000 * 7 / 8, 0, 0, 0x10000};
+  FT_Set_Transform(face, &narrow, nullptr);
+  const FT_Error loaded = FT_Load_Char(face, character, FT_LOAD_NO_BITMAP);
+  FT_Set_Transform(face, nullptr, nullptr);
+  if (loaded != 0 || face->glyph->format != FT_GLYPH_FORMAT_OUTLINE ||
+      FT_Outline_EmboldenXY(&face->glyph->outline, 64, 0) != 0 ||
+      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+    CannotRender(character);
+  }
+  return FromSlot(face->glyph);
 }
 
 GlyphRenderer& Renderer() {

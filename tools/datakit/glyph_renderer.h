@@ -28,6 +28,9 @@ class GlyphRenderer {
   // The font file that fontconfig matches for a Japanese sans-serif font; throws when none holds katakana.
   const std::string& fontFile() const { return fontFile_; }
   RenderedGlyph Render(char32_t character, int pixelSize);
+  // A bold cut of the character: its strokes a pixel wider, and the glyph narrowed by an eighth
+  // first so that it stays about as wide as Render draws it.
+  RenderedGlyph RenderBold(char32_t character, int pixelSize);
 
  private:
   struct Impl;

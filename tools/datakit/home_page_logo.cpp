@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "tools/datakit/game_names.h"
 #include "tools/datakit/gif_writer.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_text.h"
@@ -20,5 +21,5 @@ std::vector<u8> Logo(std::string_view title, int ramp) {
 
 }  // namespace
 
-std::vector<u8> MakeHomePageLogo() { return Logo("KESTRELMOOR II", kRampViolet); }
-std::vector<u8> MakeGameOneHomePageLogo() { return Logo("KESTRELMOOR", kRampBlue); }
+std::vector<u8> MakeHomePageLogo() { return Logo(kKitGameTwoName, kRampViolet); }
+std::vector<u8> MakeGameOneHomePageLogo() { return Logo(kKitGameOneName, kRampBlue); }

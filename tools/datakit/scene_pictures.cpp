@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tools/datakit/dungeon_controls.h"
+#include "tools/datakit/game_names.h"
 #include "tools/datakit/kit_draw.h"
 #include "tools/datakit/kit_picture.h"
 #include "tools/datakit/kit_text.h"
@@ -90,7 +91,7 @@ KitFrame TitleBackground(KitGame game) {
     DrawKitTextCentred(f, "～星海の秘宝～", 320, 196, sub);
   } else {
     DrawKitTextCentred(f, "ケストレルムーアⅡ", 320, 150, title);
-    DrawKitTextCentred(f, "KESTREL MOOR II", 320, 196, sub);
+    DrawKitTextCentred(f, kKitGameTwoName, 320, 196, sub);
   }
   // The panel behind the two buttons.
   KitPanel(f, 232, 262, 176, 112, kRampSteel, 2, 6, 1);
