@@ -135,14 +135,30 @@ wait_screen() {
   fail "${what:+$what: }the screen never showed $1 whole ($differences pixels differ)"
 }
 
-# start_openbox: the window manager, until the test ends; returns once it manages the screen.
+# start_openbox: the window manager, until the test ends; returns once it manages the screen. The
+# test fails at once when openbox ends before that, and shows what it printed.
 start_openbox() {
-  openbox > /dev/null 2>&1 &
+  openbox > "$WORK/openbox.out" 2>&1 &
   wm_pid=$!
   trap 'kill "$wm_pid" 2> /dev/null || true; xvfb_cleanup' EXIT
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && return 0
+  local deadline=$((SECONDS + 10)) check status
+  while [ $SECONDS -lt $deadline ]; do
+    if ! kill -0 "$wm_pid" 2> /dev/null; then
+      status=0
+      wait "$wm_pid" || status=$?
+      fail "openbox ended with status $status before it managed the screen; $(openbox_printed)"
+    fi
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null) || check=
+    [[ $check == *"window id"* ]] && return 0
     sleep 0.1
   done
-  fail "openbox did not start"
+  fail "openbox did not manage the screen within 10 s; $(openbox_printed)"
+}
+
+openbox_printed() {
+  if [ -s "$WORK/openbox.out" ]; then
+    printf 'it printed:\n%s' "$(cat "$WORK/openbox.out")"
+  else
+    echo "it printed nothing"
+  fi
 }
