@@ -109,6 +109,20 @@ wait_window() {
   fail "${what:+$what: }$3 (in the window tree: ${seen:-none})"
 }
 
+# wait_shown_window WHAT: until the program $window_pid has a window shown; its id is then in
+# $shown_window (the first one, when it shows several).
+wait_shown_window() {
+  local deadline=$((SECONDS + 20)) found
+  while [ $SECONDS -lt $deadline ]; do
+    if found=$(xdotool search --onlyvisible --pid "$window_pid" 2> /dev/null) && [ -n "$found" ]; then
+      shown_window=${found%%$'\n'*}
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "${what:+$what: }$1"
+}
+
 # focus_middle: "X Y", the screen place in the middle of the window that wait_focus_* found.
 focus_middle() {
   local x y w h
