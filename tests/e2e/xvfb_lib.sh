@@ -123,6 +123,19 @@ wait_shown_window() {
   fail "${what:+$what: }$1"
 }
 
+# wait_ended WHAT: until the program $window_pid has ended (fails saying WHAT); its exit status is
+# then in $program_status.
+wait_ended() {
+  local deadline=$((SECONDS + 30))
+  while kill -0 "$window_pid" 2> /dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "${what:+$what: }$1"
+    sleep 0.1
+  done
+  program_status=0
+  wait "$window_pid" || program_status=$?
+  window_pid=
+}
+
 # focus_middle: "X Y", the screen place in the middle of the window that wait_focus_* found.
 focus_middle() {
   local x y w h
