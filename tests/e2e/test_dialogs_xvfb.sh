@@ -130,6 +130,6 @@ shot 8-rare-weapons
 xdotool key Escape
 expect "rare 2"
 expect "done"
-wait "$window_pid" || fail "dialogshow ended with status $?"
-window_pid=
+wait_ended "dialogshow did not end after its last dialog"
+[ "$program_status" -eq 0 ] || fail "dialogshow ended with status $program_status"
 echo "1 passed, 0 failed"

@@ -74,14 +74,8 @@ wait_started 3
 
 # Esc closes the launcher, which stores the last start.
 xdotool key Escape
-for _ in $(seq 300); do
-  kill -0 "$window_pid" 2> /dev/null || break
-  sleep 0.1
-done
-status=0
-wait "$window_pid" || status=$?
-window_pid=
-[ "$status" -eq 0 ] || fail "the launcher ended with status $status"
+wait_ended "Esc did not close the launcher"
+[ "$program_status" -eq 0 ] || fail "the launcher ended with status $program_status"
 [ "$(od -An -tx1 "$dir/kmenu_sys.dat" | tr -d ' \n')" = "18" ] || fail "kmenu_sys.dat holds the wrong byte"
 
 # No opener to start: the stored choice, the sound-track page, cannot be opened, and the box says so
@@ -99,9 +93,7 @@ underline=$(python3 "$xvfb_here/underline_ink.py" "$WORK/box.xwd" -1)
 xdotool key Return
 wait_for "Kestrelmoor Lumenhold - Menu"
 xdotool key Escape
-status=0
-wait "$window_pid" || status=$?
-window_pid=
-[ "$status" -eq 0 ] || fail "the launcher ended with status $status"
+wait_ended "Esc did not close the launcher after the box"
+[ "$program_status" -eq 0 ] || fail "the launcher ended with status $program_status"
 [ "$(wc -l < "$WORK/started.log")" -eq 3 ] || fail "something was started without an opener"
 echo "1 passed, 0 failed"

@@ -51,10 +51,9 @@ run_full_screen() {
   xdotool keyup ctrl
 
   wait_screen ref-title.bmp 0 0 640 480
-  local game
-  game=$(xdotool search --onlyvisible --pid "$window_pid" | head -n 1)
+  wait_shown_window "no game window"
   local geometry
-  geometry=$(xwininfo -id "$game" | grep -o -- '-geometry [0-9x+-]*')
+  geometry=$(xwininfo -id "$shown_window" | grep -o -- '-geometry [0-9x+-]*')
   case $geometry in
     "-geometry 1280x1024+0+0" | "-geometry 1280x1024-0-0") ;;
     *) fail "$mode: the full-screen window has $geometry" ;;

@@ -38,34 +38,50 @@ rm -f "$dir/k_opt.sys"
 cat > "$WORK/inside.sh" << INSIDE
 set -u
 fail() { echo "FAIL: \$*" >&2; exit 1; }
+# within TRIES PAUSE WHAT COMMAND...: the command again and again, PAUSE seconds apart, until it
+# succeeds; after TRIES tries the test fails saying WHAT.
+within() {
+  local tries=\$1 pause=\$2 what=\$3 i
+  shift 3
+  for i in \$(seq \$tries); do
+    "\$@" && return 0
+    sleep \$pause
+  done
+  fail "\$what"
+}
 KESTREL_PROGRAM_DIR="$dir" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KESTREL_LOCK_DIR="$KESTREL_LOCK_DIR" \
   "$KESTREL_BIN/kestrel2x" &
 game=\$!
 trap 'kill \$game 2> /dev/null; wait \$game 2> /dev/null' EXIT
 
 # The OPTION dialog at start-up: Enter is OK.
-for i in \$(seq 200); do
-  [ "\$(xdotool getwindowfocus getwindowname 2> /dev/null)" = "Kestrelmoor裏技ツールNew Ver 1.4U" ] && break
-  sleep 0.1
-done
+option_focused() { [ "\$(xdotool getwindowfocus getwindowname 2> /dev/null)" = "Kestrelmoor裏技ツールNew Ver 1.4U" ]; }
+within 200 0.1 "no OPTION dialog" option_focused
 sleep 0.3
 xdotool key Return
 window=
-for i in \$(seq 200); do
+game_focused() {
   window=\$(xdotool search --onlyvisible --pid \$game 2> /dev/null | head -n 1)
-  [ -n "\$window" ] && [ "\$(xdotool getwindowfocus 2> /dev/null)" = "\$window" ] && break
-  sleep 0.1
-done
-[ -n "\$window" ] || fail "no game window"
+  [ -n "\$window" ] && [ "\$(xdotool getwindowfocus 2> /dev/null)" = "\$window" ]
+}
+within 200 0.1 "no game window with the focus" game_focused
 
-# shot: Ctrl+S held long enough for a frame to see it; the picture lands beside the program.
+# shot: Ctrl+S held long enough for a frame to see it; the picture lands beside the program. Every
+# frame that sees the keys held writes it again, so it is taken once it is whole and stays the same
+# for a moment; false when none came.
 shot() {
+  local last= now i
   rm -f "$dir/scr_shot.bmp"
   xdotool keydown ctrl keydown s
   sleep 0.15
   xdotool keyup s keyup ctrl
-  for i in \$(seq 20); do [ -s "$dir/scr_shot.bmp" ] && break; sleep 0.05; done
-  sleep 0.1
+  for i in \$(seq 40); do
+    now=\$(stat -c '%s %y' "$dir/scr_shot.bmp" 2> /dev/null)
+    [ "\$now" = "\$last" ] && [ "\${now%% *}" = 308278 ] && return 0
+    last=\$now
+    sleep 0.05
+  done
+  return 1
 }
 # wait_scene REF X Y W H: until a Ctrl+S picture matches the scripted one in the rectangle.
 wait_scene() {
@@ -99,15 +115,14 @@ wait_scene ref-hero.bmp 0 440 560 40
 click 220 150
 wait_scene ref-name.bmp 97 100 25 80
 click 113 113
-shot
+within 10 0 "Ctrl+S before OK wrote no picture" shot
 cp "$dir/scr_shot.bmp" "$WORK/before-ok.bmp"
 click 524 290
 # The confirmation comes up over the Yes button's place: wait until that place changes.
-for i in \$(seq 120); do
-  shot
-  [ "\$(python3 "$here/compare_shots.py" "$dir/scr_shot.bmp" "$WORK/before-ok.bmp" 236 276 40 20)" -gt 40 ] && break
-  sleep 0.25
-done
+confirmation_shown() {
+  shot && [ "\$(python3 "$here/compare_shots.py" "$dir/scr_shot.bmp" "$WORK/before-ok.bmp" 236 276 40 20)" -gt 40 ]
+}
+within 120 0.25 "no confirmation after OK" confirmation_shown
 sleep 0.3
 click 256 286
 for i in \$(seq 200); do

@@ -46,6 +46,18 @@ left=0
 top=32
 caption="Kestrelmoor裏技ツールNew"
 
+# wait_game_state STATE WHAT: until the window manager holds the game's window in STATE (Iconic,
+# Normal), failing saying WHAT.
+wait_game_state() {
+  local deadline=$((SECONDS + 10)) state=
+  while [ $SECONDS -lt $deadline ]; do
+    state=$(xprop -id "$game" WM_STATE 2> /dev/null) || state=
+    [[ $state == *"window state: $1"* ]] && return 0
+    sleep 0.1
+  done
+  fail "$2 (${state:-no WM_STATE})"
+}
+
 # No program on the search path opens the page.
 mkdir -p "$WORK/no-programs"
 KESTREL_PROGRAM_DIR="$dir" PATH="$WORK/no-programs" "$KESTREL_BIN/kestrel2x" > "$WORK/out" 2>&1 &
@@ -58,11 +70,12 @@ wait_focus_named "$caption" "no full-screen question"
 xdotool key Return
 sleep 0.2
 xdotool keyup ctrl
-game=$(xdotool search --onlyvisible --pid "$window_pid" | head -n 1)
-[ -n "$game" ] || fail "no game window"
 
-# The title, the save-slot screen, slot 1 and the tools' instructions box.
+# The title, the save-slot screen, slot 1 and the tools' instructions box. Once the title shows in
+# full screen the dialogs are gone, and the game's window is the one it shows.
 wait_screen ref-title.bmp 0 0 640 480
+wait_shown_window "no game window"
+game=$shown_window
 press_mouse $((left + 320 * scale)) $((top + 300 * scale))  # the start button
 wait_screen ref-slots.bmp 0 0 640 40
 press_mouse $((left + 120 * scale)) $((top + 100 * scale))
@@ -87,15 +100,11 @@ xdotool key Return
 wait_focus_other "$question" "$caption" "no failure box"
 pointer_is "the failure box" $(focus_middle) shown
 shot party-failure-box
-xprop -id "$game" WM_STATE | grep -q 'window state: Iconic' || fail "the game was not minimised for the page"
+wait_game_state Iconic "the game was not minimised for the page"
 xdotool key Return
 
 # The game is back in full screen and shows the base again.
-for _ in $(seq 100); do
-  xprop -id "$game" WM_STATE | grep -q 'window state: Normal' && break
-  sleep 0.1
-done
-xprop -id "$game" WM_STATE | grep -q 'window state: Normal' || fail "the game stayed minimised after the failure box"
+wait_game_state Normal "the game stayed minimised after the failure box"
 wait_screen ref-base.bmp 0 0 640 380
 geometry=$(xwininfo -id "$game" | grep -o -- '-geometry [0-9x+-]*')
 case $geometry in

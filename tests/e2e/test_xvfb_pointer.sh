@@ -40,15 +40,9 @@ wait_focus_named "Kestrelmoor裏技ツールNew Ver 1.4U" "no OPTION dialog"
 pointer_is "the OPTION dialog" $(focus_middle) shown
 shot pointer-option
 xdotool key Return  # the OPTION dialog: a window at zoom 1
-game=
-for _ in $(seq 200); do
-  game=$(xwininfo -root -tree | grep '"kestrel2x"' | grep -o '640x480+[0-9]*+[0-9]*' | head -n 1)
-  [ -n "$game" ] && break
-  sleep 0.1
-done
-[ -n "$game" ] || fail "no 640x480 game window"
-left=$(echo "$game" | cut -d+ -f2)
-top=$(echo "$game" | cut -d+ -f3)
+wait_window "Kestrelmoor 裏技ツールNew" 640x480 "no 640x480 game window"
+left=$(echo "$window_geometry" | cut -d+ -f2)
+top=$(echo "$window_geometry" | cut -d+ -f3)
 
 n=0
 while read -r x y; do

@@ -37,28 +37,39 @@ note_ink() {
   python3 "$xvfb_here/ink_count.py" "$WORK/dialog.xwd" 32 174 312 40
 }
 
+# wait_note TEST NUMBER WHAT: until the ink in the note's place passes the test (-gt 100: the note
+# shows; -eq 0: none), failing saying WHAT.
+wait_note() {
+  local deadline=$((SECONDS + 10)) ink=
+  while [ $SECONDS -lt $deadline ]; do
+    ink=$(note_ink) || ink=
+    [[ $ink =~ ^[0-9]+$ ]] && [ "$ink" "$1" "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "$3 (${ink:-no} pixels of ink)"
+}
+
 # The real dialog: the note while two times is checked, none once it is unchecked.
 printf '\x23' > "$dir/k_opt.sys"
+stored=$(stat -c %i "$dir/k_opt.sys")
 "$KESTREL_BIN/kestrel2x" > "$WORK/out" 2>&1 &
 window_pid=$!
 wait_focus_named "Kestrelmoor裏技ツールNew Ver 1.4U" "no OPTION dialog"
+wait_note -gt 100 "the dialog shows no note"
 shot zoom-note
-[ "$(note_ink)" -gt 100 ] || fail "the dialog shows no note"
 click 42 105  # the two-times box
+wait_note -eq 0 "the note stayed after two times was unchecked"
 shot zoom-unchecked
-[ "$(note_ink)" -eq 0 ] || fail "the note stayed after two times was unchecked"
 click 42 105
-[ "$(note_ink)" -gt 100 ] || fail "the note did not come back with two times"
+wait_note -gt 100 "the note did not come back with two times"
 xdotool key Return
-game=
-for _ in $(seq 100); do
-  game=$(xwininfo -root -tree | grep '"kestrel2x"' | grep -o '[0-9]*x[0-9]*+[0-9]*+[0-9]*' | head -n 1)
-  [ -n "$game" ] && [ "$(opt_byte)" = "23" ] && break
+# The choice is stored as the dialog closes, in a new file put in the old one's place; the window
+# takes its size right after.
+deadline=$((SECONDS + 10))
+until [ "$(stat -c %i "$dir/k_opt.sys" 2> /dev/null)" != "$stored" ]; do
+  [ $SECONDS -lt $deadline ] || fail "k_opt.sys was not written when the dialog closed"
   sleep 0.1
 done
-case $game in
-  640x480+*) ;;
-  *) fail "the game window is $game, not 640x480" ;;
-esac
 [ "$(opt_byte)" = "23" ] || fail "k_opt.sys holds $(opt_byte), not the choice of two times"
+wait_window "Kestrelmoor 裏技ツールNew" 640x480 "the game window is not 640x480"
 echo "1 passed, 0 failed"

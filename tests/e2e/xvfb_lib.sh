@@ -54,37 +54,86 @@ game_folder() {
 # wait_focus_named NAME WHAT: until the window named NAME has the input focus (fails saying WHAT);
 # its place and size on the screen are then in $focus_geometry ("X Y WIDTH HEIGHT").
 wait_focus_named() {
-  for _ in $(seq 200); do
-    if [ "$(xdotool getwindowfocus getwindowname 2> /dev/null || true)" = "$1" ]; then
-      sleep 0.3  # a few frames drawn
-      note_focus_geometry
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "${what:+$what: }$2"
+  wait_focus "$1" "" "$2"
 }
 
 # wait_focus_other ID NAME WHAT: the same for a window named NAME other than ID (the game window,
 # whose title a dialog may have too).
 wait_focus_other() {
-  for _ in $(seq 200); do
-    local focus
-    focus=$(xdotool getwindowfocus 2> /dev/null || true)
-    if [ -n "$focus" ] && [ "$focus" != "$1" ] && [ "$(xdotool getwindowname "$focus" 2> /dev/null || true)" = "$2" ]; then
-      sleep 0.3
-      note_focus_geometry
-      return 0
+  wait_focus "$2" "$1" "$3"
+}
+
+# wait_focus NAME OTHER WHAT: until a window named NAME, not the window OTHER, has held the input
+# focus for a few frames. A window that goes away while it is asked about is one not there yet.
+wait_focus() {
+  local deadline=$((SECONDS + 20)) focus
+  while [ $SECONDS -lt $deadline ]; do
+    focus=$(xdotool getwindowfocus 2> /dev/null) || focus=
+    if [ -n "$focus" ] && [ "$focus" != "$2" ] && [ "$(xdotool getwindowname "$focus" 2> /dev/null)" = "$1" ]; then
+      sleep 0.3  # a few frames drawn
+      if [ "$(xdotool getwindowfocus 2> /dev/null)" = "$focus" ] && focus_geometry=$(window_place "$focus"); then
+        return 0
+      fi
     fi
     sleep 0.1
   done
   fail "${what:+$what: }$3"
 }
 
-note_focus_geometry() {
-  focus_geometry=$(xwininfo -id "$(xdotool getwindowfocus)" |
-    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
-         END {print x, y, w, h}')
+# window_place ID: "X Y WIDTH HEIGHT" of the window on the screen; false when it is gone.
+window_place() {
+  local info
+  info=$(xwininfo -id "$1" 2> /dev/null) || return 1
+  awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF}
+       END {print x, y, w, h}' <<< "$info"
+}
+
+# wait_window NAME SIZE WHAT: until the window tree holds a window with NAME as its name or class
+# and a size that matches the pattern SIZE (640x480, or * for any); its geometry in its parent
+# ("WIDTHxHEIGHT+X+Y") is then in $window_geometry. xwininfo fails when a window is destroyed while
+# it walks the tree: the window is then only not found yet.
+wait_window() {
+  local deadline=$((SECONDS + 20)) tree found seen=
+  while [ $SECONDS -lt $deadline ]; do
+    if tree=$(xwininfo -root -tree 2> /dev/null); then
+      seen=$(awk -v name="\"$1\"" 'index($0, name) && match($0, /[0-9]+x[0-9]+[+-]-?[0-9]+[+-]-?[0-9]+/) {
+        print substr($0, RSTART, RLENGTH) }' <<< "$tree")
+      for found in $seen; do
+        # shellcheck disable=SC2254  # SIZE is a pattern
+        case $found in $2+*) window_geometry=$found && return 0 ;; esac
+      done
+    fi
+    sleep 0.1
+  done
+  seen=${seen//$'\n'/, }
+  fail "${what:+$what: }$3 (in the window tree: ${seen:-none})"
+}
+
+# wait_shown_window WHAT: until the program $window_pid has a window shown; its id is then in
+# $shown_window (the first one, when it shows several).
+wait_shown_window() {
+  local deadline=$((SECONDS + 20)) found
+  while [ $SECONDS -lt $deadline ]; do
+    if found=$(xdotool search --onlyvisible --pid "$window_pid" 2> /dev/null) && [ -n "$found" ]; then
+      shown_window=${found%%$'\n'*}
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "${what:+$what: }$1"
+}
+
+# wait_ended WHAT: until the program $window_pid has ended (fails saying WHAT); its exit status is
+# then in $program_status.
+wait_ended() {
+  local deadline=$((SECONDS + 30))
+  while kill -0 "$window_pid" 2> /dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "${what:+$what: }$1"
+    sleep 0.1
+  done
+  program_status=0
+  wait "$window_pid" || program_status=$?
+  window_pid=
 }
 
 # focus_middle: "X Y", the screen place in the middle of the window that wait_focus_* found.
@@ -135,14 +184,30 @@ wait_screen() {
   fail "${what:+$what: }the screen never showed $1 whole ($differences pixels differ)"
 }
 
-# start_openbox: the window manager, until the test ends; returns once it manages the screen.
+# start_openbox: the window manager, until the test ends; returns once it manages the screen. The
+# test fails at once when openbox ends before that, and shows what it printed.
 start_openbox() {
-  openbox > /dev/null 2>&1 &
+  openbox > "$WORK/openbox.out" 2>&1 &
   wm_pid=$!
   trap 'kill "$wm_pid" 2> /dev/null || true; xvfb_cleanup' EXIT
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && return 0
+  local deadline=$((SECONDS + 10)) check status
+  while [ $SECONDS -lt $deadline ]; do
+    if ! kill -0 "$wm_pid" 2> /dev/null; then
+      status=0
+      wait "$wm_pid" || status=$?
+      fail "openbox ended with status $status before it managed the screen; $(openbox_printed)"
+    fi
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null) || check=
+    [[ $check == *"window id"* ]] && return 0
     sleep 0.1
   done
-  fail "openbox did not start"
+  fail "openbox did not manage the screen within 10 s; $(openbox_printed)"
+}
+
+openbox_printed() {
+  if [ -s "$WORK/openbox.out" ]; then
+    printf 'it printed:\n%s' "$(cat "$WORK/openbox.out")"
+  else
+    echo "it printed nothing"
+  fi
 }
