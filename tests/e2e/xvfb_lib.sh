@@ -185,7 +185,7 @@ wait_screen() {
 }
 
 # start_openbox: the window manager, until the test ends; returns once it manages the screen. The
-# test fails at once when openbox ends before that, and shows what it printed.
+# test fails at once when openbox ends, before that or later, and shows what it printed.
 start_openbox() {
   openbox > "$WORK/openbox.out" 2>&1 &
   wm_pid=$!
@@ -198,10 +198,26 @@ start_openbox() {
       fail "openbox ended with status $status before it managed the screen; $(openbox_printed)"
     fi
     check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null) || check=
-    [[ $check == *"window id"* ]] && return 0
+    if [[ $check == *"window id"* ]]; then
+      watch_openbox
+      return 0
+    fi
     sleep 0.1
   done
   fail "openbox did not manage the screen within 10 s; $(openbox_printed)"
+}
+
+# watch_openbox: from now on the test fails as soon as openbox ends. A watcher signals the test's
+# shell, which fails once the command it runs has returned; the watcher is stopped before openbox
+# at the test's end.
+watch_openbox() {
+  trap 'fail "openbox ended during the test; $(openbox_printed)"' USR1
+  (
+    while kill -0 "$wm_pid" 2> /dev/null; do sleep 0.2; done
+    kill -USR1 $$ 2> /dev/null
+  ) &
+  wm_watch=$!
+  trap 'kill "$wm_watch" 2> /dev/null || true; kill "$wm_pid" 2> /dev/null || true; xvfb_cleanup' EXIT
 }
 
 openbox_printed() {
